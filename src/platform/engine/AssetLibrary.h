@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/DrawList.h"
+#include "platform/engine/Sprite.h"
+
+namespace orvane {
+
+class AudioDevice;
+
+// Pictures, fonts and sounds named by the scene data, each loaded once.
+// Paths in the data are relative to the asset folder.
+class AssetLibrary {
+ public:
+  void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  const std::filesystem::path& root() const { return root_; }
+  void SetAudioDevice(AudioDevice* device) { audio_ = device; }
+
+  // These return false with a reason in `error` when the file is missing or unreadable.
+  bool LoadSprite(const std::string& relative, Sprite& out, std::string& error);
+  bool LoadFont(const std::string& relative, int& out, std::string& error);
+  bool LoadClip(const std::string& relative, std::shared_ptr<AudioClip>& out, std::string& error);
+
+  const AssetTables& tables() const { return tables_; }
+
+ private:
+  std::filesystem::path root_;
+  AudioDevice* audio_ = nullptr;
+  AssetTables tables_;
+  std::map<std::string, Sprite> sprites_;
+  std::map<std::string, int> fonts_;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+};
+
+// The natural pixel size of a PNG (from its header) or an SVG (from the root
+// element's width and height).
+bool ReadPictureSize(const std::filesystem::path& file, Vec2& size, std::string& error);
+
+}  // namespace orvane

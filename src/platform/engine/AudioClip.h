@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Decoded PCM, shared by every source that plays it.
+struct AudioClip {
+  std::string name;              // file stem, e.g. "flap"
+  int sampleRate = 0;
+  int channels = 0;              // 1 or 2
+  std::vector<int16_t> samples;  // interleaved
+  double Seconds() const;        // length at pitch 1
+  int deviceBuffer = -1;         // set by the device when uploaded
+};
+
+// Reads a RIFF/WAVE 16-bit PCM file. On failure returns nullptr and sets
+// `error` to one line naming the file and what was wrong.
+std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string& error);
+
+}  // namespace orvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AudioDevice.h"
+#include "platform/engine/DrawList.h"
+#include "platform/engine/Math.h"
+
+namespace orvane {
+
+// What the operating system told us since the last poll.
+struct PlatformEvent {
+  enum class Kind { Tap, FocusLost, FocusGained, Paused, Resumed, Quit };
+  Kind kind = Kind::Tap;
+  bool hasPoint = false;  // taps from a pointer carry a canvas position
+  Vec2 point;             // canvas px, origin top-left, y down
+};
+
+struct BackendOptions {
+  std::string windowTitle = "Orvane";
+  Vec2 canvasSize{1280, 720};
+  bool startFullscreen = false;
+};
+
+// The seam between the game's engine and the machine. The window backend
+// paces real time; the headless one runs flat out and never opens a device.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool HasWindow() const = 0;
+
+  // Returns how many game frames are due now. The window backend sleeps until
+  // at least one is due (or returns 0 while minimised, after a short sleep);
+  // the headless backend always returns 1 at once.
+  virtual int WaitForGameFrames() = 0;
+  virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+  virtual void Present(const DrawList& frame) = 0;
+  // Draws `frame` offscreen at canvas size and writes it as a PNG.
+  virtual bool SaveScreenshot(const DrawList& frame, const std::string& pngPath,
+                              std::string& error) = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+  // A native modal dialog; returns the index of the chosen button, or -1.
+  virtual int ShowDialog(const std::string& title, const std::string& message,
+                         const std::vector<std::string>& buttons) = 0;
+  virtual AudioDevice& Audio() = 0;
+};
+
+std::unique_ptr<Backend> MakeWindowBackend(const BackendOptions& options, std::string& error);
+std::unique_ptr<Backend> MakeHeadlessBackend(const BackendOptions& options, std::string& error);
+
+// The per-user folder for saved data ("" when the platform has none).
+std::string DefaultDataFolder();
+
+}  // namespace orvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <chrono>
+
+namespace orvane {
+
+// Day of the year, 1..366, by the UTC date: the same answer for every player
+// at the same instant, whatever their time zone.
+int UtcDayOfYear(std::chrono::system_clock::time_point now);
+
+}  // namespace orvane

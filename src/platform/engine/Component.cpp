@@ -1,0 +1,63 @@
+#include "platform/engine/Component.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace orvane {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_->activeInHierarchy() && !owner_->removalPending();
+}
+
+void Component::SetEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (!owner_->live_ || !owner_->activeInHierarchy()) return;
+  if (on) {
+    if (!created_) {
+      created_ = true;
+      OnCreate();
+    }
+    if (enabled_ && !enableNotified_) {
+      enableNotified_ = true;
+      OnEnable();
+    }
+  } else if (enableNotified_) {
+    enableNotified_ = false;
+    OnDisable();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return scene().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(const RoutineHandle& handle) { scene().StopRoutine(handle); }
+void Component::ResumeRoutine(const RoutineHandle& handle) { scene().ResumeRoutine(handle); }
+void Component::Invoke(std::string_view method, double seconds) {
+  scene().Invoke(*this, method, seconds);
+}
+
+const MethodTable& Component::MethodsTable() {
+  if (!methods_) {
+    methods_ = std::make_unique<MethodTable>();
+    Methods(*methods_);
+  }
+  return *methods_;
+}
+
+bool Component::HasMethod(std::string_view method) { return MethodsTable().Find(method) != nullptr; }
+
+bool Component::CallMethod(std::string_view method) {
+  const auto* call = MethodsTable().Find(method);
+  if (!call) return false;
+  (*call)();
+  return true;
+}
+
+double Component::Now() const { return scene().Now(); }
+float Component::DeltaTime() const { return scene().DeltaTime(); }
+
+}  // namespace orvane

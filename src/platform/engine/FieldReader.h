@@ -1,0 +1,166 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/EventList.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Template.h"
+
+namespace orvane {
+
+class BuildContext;
+
+// A fault in a data file: "file: place.in.it: expected ...".
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Names of an enumeration as the data files spell them. Specialise with
+//   static constexpr std::array<std::pair<std::string_view, E>, N> entries{...};
+template <class E>
+struct EnumNames;
+
+// A font for interface texts: an index into the scene's font table.
+struct FontRef {
+  int index = 0;
+};
+
+// Reads a component's (or a record's) fields from one object of a data file.
+// Every key of the object must be read by someone: a key nobody asked for is
+// an error, so a misspelt field never goes unnoticed.
+class FieldReader {
+ public:
+  FieldReader(BuildContext& context, const nlohmann::json& node, std::string path,
+              std::vector<std::string> ignoredKeys = {});
+
+  // Reads the key if present; otherwise the value keeps its default.
+  template <class T>
+  void Field(std::string_view key, T& value) {
+    if (const nlohmann::json* j = Take(key)) Read(*j, Child(key), value);
+  }
+  // As Field, but the data must give it.
+  template <class T>
+  void Required(std::string_view key, T& value) {
+    const nlohmann::json* j = Take(key);
+    if (!j) Fail(path_, "expected the field \"" + std::string(key) + "\"");
+    Read(*j, Child(key), value);
+  }
+  // Complains about keys that no Field asked for.
+  void Finish() const;
+
+  BuildContext& context() const { return context_; }
+  const std::string& path() const { return path_; }
+  [[noreturn]] void Fail(const std::string& where, const std::string& expected) const;
+
+ private:
+  const nlohmann::json* Take(std::string_view key);
+  std::string Child(std::string_view key) const { return path_ + "." + std::string(key); }
+  void Expect(bool ok, const std::string& where, const char* what) const {
+    if (!ok) Fail(where, std::string("expected ") + what);
+  }
+
+  void Read(const nlohmann::json& j, const std::string& where, bool& v);
+  void Read(const nlohmann::json& j, const std::string& where, int32_t& v);
+  void Read(const nlohmann::json& j, const std::string& where, float& v);
+  void Read(const nlohmann::json& j, const std::string& where, std::string& v);
+  void Read(const nlohmann::json& j, const std::string& where, Vec2& v);
+  void Read(const nlohmann::json& j, const std::string& where, Vec3& v);
+  void Read(const nlohmann::json& j, const std::string& where, Color& v);
+  void Read(const nlohmann::json& j, const std::string& where, Sprite& v);
+  void Read(const nlohmann::json& j, const std::string& where, FontRef& v);
+  void Read(const nlohmann::json& j, const std::string& where, std::shared_ptr<AudioClip>& v);
+  void Read(const nlohmann::json& j, const std::string& where, EventList& v);
+  void Read(const nlohmann::json& j, const std::string& where, const Template*& v);
+  void Read(const nlohmann::json& j, const std::string& where, Ref<GameObject>& v);
+
+  // Any component type, or Transform: the named object's own one.
+  template <class T>
+    requires(std::is_base_of_v<Component, T> || std::is_same_v<T, Transform>)
+  void Read(const nlohmann::json& j, const std::string& where, Ref<T>& v) {
+    Expect(j.is_string(), where, "the name of an object");
+    const std::string name = j.get<std::string>();
+    BuildContext* ctx = &context_;
+    Defer(where, name, [&v, where, ctx](GameObject& o) {
+      if constexpr (std::is_same_v<T, Transform>) {
+        v = Ref<Transform>(&o.transform());
+      } else {
+        T* c = o.GetComponent<T>();
+        if (!c)
+          FailIn(*ctx, where,
+                 "an object with a " + ComponentLabel<T>() + " component, not \"" + o.name() + "\"");
+        v = Ref<T>(c);
+      }
+    });
+  }
+
+  template <class E>
+    requires std::is_enum_v<E>
+  void Read(const nlohmann::json& j, const std::string& where, E& v) {
+    Expect(j.is_string(), where, "a name");
+    const std::string s = j.get<std::string>();
+    std::string known;
+    for (const auto& [name, value] : EnumNames<E>::entries) {
+      if (name == s) {
+        v = value;
+        return;
+      }
+      known += (known.empty() ? "" : ", ") + std::string(name);
+    }
+    Fail(where, "one of " + known + ", not \"" + s + "\"");
+  }
+
+  template <class T>
+  void Read(const nlohmann::json& j, const std::string& where, std::vector<T>& v) {
+    Expect(j.is_array(), where, "a list");
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i)
+      Read(j[i], where + "[" + std::to_string(i) + "]", v[i]);
+  }
+
+  // Records: any type with a Reflect(FieldReader&) of its own.
+  template <class T>
+    requires requires(T t, FieldReader& r) { t.Reflect(r); }
+  void Read(const nlohmann::json& j, const std::string& where, T& v) {
+    Expect(j.is_object(), where, "an object with fields");
+    FieldReader inner(context_, j, where);
+    v.Reflect(inner);
+    inner.Finish();
+  }
+
+  // Every component type names itself with a static kTypeName.
+  template <class T>
+  static std::string ComponentLabel() {
+    return std::string(T::kTypeName);
+  }
+
+  [[noreturn]] static void FailIn(const BuildContext& ctx, const std::string& where,
+                                  const std::string& expected);
+
+  // Object references are resolved once every object of the build exists.
+  // The fix-up outlives this reader: it may hold only the context.
+  void Defer(const std::string& where, const std::string& name,
+             std::function<void(GameObject&)> assign);
+
+  BuildContext& context_;
+  const nlohmann::json& node_;
+  std::string path_;
+  std::vector<std::string> taken_;
+};
+
+}  // namespace orvane

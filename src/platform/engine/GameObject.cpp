@@ -1,0 +1,57 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Scene.h"
+
+namespace orvane {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  const bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  const bool nowActive = activeInHierarchy();
+  if (live_ && wasActive != nowActive) NotifyActivation(nowActive);
+}
+
+void GameObject::NotifyActivation(bool nowActive) {
+  if (nowActive)
+    scene_.OnObjectActivated(*this);
+  else
+    scene_.OnObjectDeactivated(*this);
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  if (parent_ == parent) return;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+  for (GameObject* c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c) {
+  c->owner_ = this;
+  components_.push_back(std::move(c));
+  return components_.back().get();
+}
+
+}  // namespace orvane

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Routine.h"
+
+namespace orvane {
+
+class AudioDevice;
+class ContactSystem;
+class DrawContext;
+class PreferenceStore;
+class AssetLibrary;
+struct Template;
+
+// What the scene needs from the machine. Tests fill in only what they use.
+struct SceneServices {
+  AudioDevice* audio = nullptr;
+  PreferenceStore* prefs = nullptr;
+  std::function<void(const std::string& url)> openUrl;
+  std::function<int(const std::string& title, const std::string& message,
+                    const std::vector<std::string>& buttons)>
+      showDialog;
+  std::function<int()> utcDayOfYear;
+};
+
+// The taps of one frame, as the frame loop hands them in.
+struct FrameInput {
+  int taps = 0;
+  std::vector<Vec2> tapPoints;         // canvas px of pointer taps, origin top-left
+  std::vector<std::string> presses;    // button handlers pressed by script
+};
+
+// The running scene: its objects, the game clock, the frame loop.
+class Scene {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  explicit Scene(SceneServices services = {}, uint64_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Objects --------------------------------------------------------------
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Removes the object and its subtree at the end of the frame.
+  void Remove(GameObject* object);
+  // Active objects only, in creation order.
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // Any object, active or not, by name or by "Parent/Child" path.
+  GameObject* Find(std::string_view path) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // A new copy of a template, placed at a world position and rotation.
+  GameObject* Instantiate(const Template& t, Vec3 position, float degrees);
+  const Template* FindTemplate(std::string_view name) const;
+  void AddTemplate(std::shared_ptr<const Template> t);
+  // The object (and its subtree) stays when another scene file is loaded.
+  void KeepAcrossScenes(GameObject* object);
+  // Removes every object not kept across scenes, now (between frames only).
+  void ClearForNewScene();
+
+  // Time and chance -------------------------------------------------------
+  const FrameClock& clock() const { return clock_; }
+  double Now() const { return clock_.now; }
+  float DeltaTime() const { return static_cast<float>(kFrameSeconds); }
+  Random& random() { return random_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
+  // Input of the current frame -------------------------------------------
+  bool TapThisFrame() const { return input_.taps > 0; }
+  const FrameInput& input() const { return input_; }
+
+  // The frame loop --------------------------------------------------------
+  // Creates and enables the components of the freshly loaded objects.
+  void Activate();
+  // Advances the game clock by one frame and runs it.
+  void Step(const FrameInput& input);
+  void BroadcastPause(bool paused);
+  void BroadcastFocus(bool focused);
+  void Draw(DrawContext& context) const;
+
+  // Services and subsystems ----------------------------------------------
+  const SceneServices& services() const { return services_; }
+  ContactSystem& contacts() { return *contacts_; }
+  AssetLibrary& assets() { return *assets_; }
+  const AssetLibrary& assets() const { return *assets_; }
+
+  // Routines and delayed calls, on behalf of components.
+  RoutineHandle StartRoutine(Component& host, Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void ResumeRoutine(const RoutineHandle& handle);
+  void Invoke(Component& host, std::string_view method, double seconds);
+
+  // Interface and sprite draw order: layers by name, in drawing order.
+  void SetSortingLayers(std::vector<std::string> layers) { sortingLayers_ = std::move(layers); }
+  int SortingLayerIndex(std::string_view name) const;
+
+  // For the scene builder: objects join the running scene once fully built;
+  // a failed build takes its objects back at once.
+  void MarkLive(GameObject& root);
+  void DestroyUnbuilt(const std::vector<GameObject*>& objects);
+
+  // Called by GameObject as objects are shown and hidden.
+  void OnObjectActivated(GameObject& object);
+  void OnObjectDeactivated(GameObject& object);
+
+ private:
+  struct DelayedCall {
+    Ref<Component> host;
+    std::string method;
+    double due;
+  };
+  void CollectLiveComponents(std::vector<Component*>& out) const;
+  void RunRoutines();
+  void StepRoutine(RoutineState& r);
+  void Kill(RoutineState& r);
+  void RunDelayedCalls();
+  void PressButtons();
+  void FlushRemovals();
+  void DestroyNow(GameObject* object);
+
+  SceneServices services_;
+  FrameClock clock_;
+  Random random_;
+  int targetFrameRate_ = 60;
+  FrameInput input_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> pendingRemoval_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<DelayedCall> delayedCalls_;
+  std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
+  std::unique_ptr<ContactSystem> contacts_;
+  std::unique_ptr<AssetLibrary> assets_;
+  std::vector<Component*> frameComponents_;  // reused each frame
+  std::vector<std::string> sortingLayers_{"Default"};
+};
+
+}  // namespace orvane

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/DrawList.h"
+#include "platform/engine/EventList.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+
+namespace orvane {
+
+class Scene;
+
+// Interface objects live in canvas units (1 unit = 1 px of the 1280 x 720
+// canvas, origin at its centre, y up); their transform places the centre of
+// their rectangle.
+class UiRect : public Component {
+ public:
+  static constexpr const char* kTypeName = "UiRect";
+  Vec2 size{100, 100};
+  void Reflect(FieldReader& fields) override;
+};
+
+// The rectangle an interface object covers on the canvas, in screen pixels
+// (origin top-left), taking its parents' scale into account.
+struct CanvasBox {
+  Vec2 center;
+  Vec2 size;
+  bool Contains(Vec2 p) const;
+};
+CanvasBox ScreenBoxOf(const Component& element);
+Vec2 RectSizeOf(const Component& element);
+
+// An interface picture, or a plain coloured rectangle when it has none.
+class UiImage : public Component {
+ public:
+  static constexpr const char* kTypeName = "UiImage";
+  Sprite sprite;
+  Color color;
+  // Shown instead of `sprite` while set; the base picture stays as it was.
+  Sprite overrideSprite;
+  bool hasOverride = false;
+
+  void SetOverrideSprite(const Sprite& s) {
+    overrideSprite = s;
+    hasOverride = true;
+  }
+  void Draw(DrawContext& context) const override;
+  void Reflect(FieldReader& fields) override;
+};
+
+class UiText : public Component {
+ public:
+  static constexpr const char* kTypeName = "UiText";
+  std::string text;
+  FontRef font;
+  float fontSize = 32;
+  Color color;
+  TextAlign align = TextAlign::Center;
+  Color outlineColor{0, 0, 0, 0};
+  float outlineWidth = 0;
+
+  void Draw(DrawContext& context) const override;
+  void Reflect(FieldReader& fields) override;
+};
+
+// Calls its event list when a tap lands on its rectangle while it is shown.
+class UiButton : public Component {
+ public:
+  static constexpr const char* kTypeName = "UiButton";
+  EventList onClick;
+  bool interactable = true;
+
+  void Click() const { onClick.Invoke(); }
+  void Reflect(FieldReader& fields) override;
+};
+
+template <>
+struct EnumNames<TextAlign> {
+  static constexpr std::array<std::pair<std::string_view, TextAlign>, 3> entries{
+      {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}};
+};
+
+// A pointer tap presses the topmost shown button under it.
+void DispatchPointerTap(Scene& scene, Vec2 screenPoint);
+// A scripted press clicks the shown button bound to that handler, if any.
+void DispatchScriptedPress(Scene& scene, const std::string& handler);
+
+}  // namespace orvane

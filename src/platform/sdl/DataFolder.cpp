@@ -1,0 +1,17 @@
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/engine/Backend.h"
+
+namespace orvane {
+
+std::string DefaultDataFolder() {
+  char* path = SDL_GetPrefPath("Orvane", "orvane");
+  if (!path) return "";
+  std::string folder(path);
+  SDL_free(path);
+  return folder;
+}
+
+}  // namespace orvane

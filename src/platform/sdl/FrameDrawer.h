@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/DrawList.h"
+#include "platform/sdl/ImageAndFontLibraries.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace orvane {
+
+// Paints a DrawList onto one SDL renderer, in the renderer's real pixels so
+// pictures and glyphs are rasterised at the size they appear.
+class FrameDrawer {
+ public:
+  explicit FrameDrawer(SDL_Renderer* renderer);
+
+  // Clears the whole target black, then draws `frame` into `area` (output pixels).
+  void Draw(const DrawList& frame, const Letterbox& area);
+
+ private:
+  void DrawQuad(const orvane::DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit);
+  void DrawSolid(const orvane::DrawQuad& quad, float pixelsPerUnit);
+  void DrawText(const orvane::DrawText& text, const AssetTables* assets, float pixelsPerUnit);
+
+  ImageAndFontLibraries libraries_;  // first, so it outlives the caches' fonts
+  SDL_Renderer* renderer_;
+  PictureCache pictures_;
+  TextCache texts_;
+};
+
+}  // namespace orvane

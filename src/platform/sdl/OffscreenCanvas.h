@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/DrawList.h"
+#include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace orvane {
+
+// Draws frames into memory at canvas size with SDL's software renderer, so a
+// screenshot looks the same with or without a display.
+class OffscreenCanvas {
+ public:
+  bool SavePng(const DrawList& frame, const std::string& pngPath, std::string& error);
+
+ private:
+  bool Prepare(Vec2 canvasSize, std::string& error);
+
+  SurfacePtr surface_;
+  RendererPtr renderer_;
+  std::unique_ptr<FrameDrawer> drawer_;
+};
+
+}  // namespace orvane

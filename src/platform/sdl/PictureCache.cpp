@@ -1,0 +1,124 @@
+#include "platform/sdl/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/sdl/ReportOnce.h"
+
+namespace orvane {
+namespace {
+
+// A raster serves any draw within 10% of its size in both directions, and an
+// SVG keeps at most three rasters (least recently used one replaced). A sprite
+// shown at two or three sizes therefore rasterises once per size, while a
+// tween that scales a picture re-rasterises only once per 10% step and never
+// holds more than three textures of it.
+constexpr double kSizeTolerance = 0.10;
+constexpr std::size_t kRastersPerPicture = 3;
+
+bool EndsWithSvg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
+bool CloseEnough(int have, int want) {
+  return std::abs(have - want) <= kSizeTolerance * want;
+}
+
+TexturePtr ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const int limit = std::min(info.max_texture_width, info.max_texture_height);
+  maxTextureSize_ = limit > 0 ? std::min(limit, 4096) : 4096;
+}
+
+SDL_Texture* PictureCache::Get(const std::string& path, int pixelWidth, int pixelHeight) {
+  Picture& picture = Load(path);
+  if (picture.failed) return nullptr;
+  if (picture.bitmap) return picture.bitmap.get();
+  return SvgRaster(picture, path, pixelWidth, pixelHeight);
+}
+
+PictureCache::Picture& PictureCache::Load(const std::string& path) {
+  auto [it, isNew] = pictures_.try_emplace(path);
+  Picture& picture = it->second;
+  if (!isNew) return picture;
+  if (!EndsWithSvg(path)) {
+    SurfacePtr surface(IMG_Load(path.c_str()));
+    if (!surface) {
+      Fail(picture, path, IMG_GetError());
+    } else if (!(picture.bitmap = ToTexture(renderer_, surface.get()))) {
+      Fail(picture, path, SDL_GetError());
+    }
+    return picture;
+  }
+  std::size_t size = 0;
+  void* bytes = SDL_LoadFile(path.c_str(), &size);
+  if (!bytes) {
+    Fail(picture, path, SDL_GetError());
+    return picture;
+  }
+  picture.svgSource.assign(static_cast<const char*>(bytes), size);
+  SDL_free(bytes);
+  return picture;
+}
+
+SDL_Texture* PictureCache::SvgRaster(Picture& picture, const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  const int largest = std::max(width, height);
+  if (largest > maxTextureSize_) {
+    const double shrink = static_cast<double>(maxTextureSize_) / largest;
+    width = std::max(1, static_cast<int>(width * shrink));
+    height = std::max(1, static_cast<int>(height * shrink));
+  }
+  ++useClock_;
+  for (Raster& raster : picture.rasters) {
+    if (CloseEnough(raster.width, width) && CloseEnough(raster.height, height)) {
+      raster.lastUse = useClock_;
+      return raster.texture.get();
+    }
+  }
+
+  SDL_RWops* source = SDL_RWFromConstMem(picture.svgSource.data(), static_cast<int>(picture.svgSource.size()));
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
+  SDL_RWclose(source);
+  TexturePtr texture = surface ? ToTexture(renderer_, surface.get()) : nullptr;
+  if (!texture) {
+    Fail(picture, path, surface ? SDL_GetError() : IMG_GetError());
+    return nullptr;
+  }
+
+  if (picture.rasters.size() >= kRastersPerPicture) {
+    auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+    picture.rasters.erase(oldest);
+  }
+  picture.rasters.push_back({width, height, std::move(texture), useClock_});
+  return picture.rasters.back().texture.get();
+}
+
+void PictureCache::Fail(Picture& picture, const std::string& path, const std::string& reason) {
+  picture.failed = true;
+  picture.bitmap.reset();
+  picture.rasters.clear();
+  picture.svgSource.clear();
+  ReportOnce("orvane: cannot load picture " + path + ": " + reason);
+}
+
+}  // namespace orvane

@@ -1,0 +1,224 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/openal/OpenAlAudioDevice.h"
+#include "platform/engine/Backend.h"
+#include "platform/sdl/FrameDrawer.h"
+#include "platform/sdl/InputMeaning.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/WindowPacing.h"
+
+namespace orvane {
+namespace {
+
+// Sound goes through OpenAL, so SDL's audio stays off.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+// The canvas at its own size, or smaller when the desktop has less room.
+SDL_Point InitialWindowSize(Vec2 canvasSize) {
+  float fit = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    fit = std::min({1.0f, 0.9f * usable.w / canvasSize.x, 0.9f * usable.h / canvasSize.y});
+  }
+  return {static_cast<int>(std::lround(canvasSize.x * fit)), static_cast<int>(std::lround(canvasSize.y * fit))};
+}
+
+class WindowBackend final : public Backend {
+ public:
+  WindowBackend() = default;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  ~WindowBackend() override {
+    controllers_.clear();
+    drawer_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (sdlStarted_) SDL_QuitSubSystem(kSubsystems);
+  }
+
+  bool Open(const BackendOptions& options, std::string& error) {
+    SDL_SetMainReady();
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+      error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return false;
+    }
+    sdlStarted_ = true;
+    canvasSize_ = options.canvasSize;
+
+    const SDL_Point size = InitialWindowSize(options.canvasSize);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.startFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y, flags));
+    if (!window_) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+      error = std::string("cannot draw into the window: ") + SDL_GetError();
+      return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    pacing_ = std::make_unique<WindowPacing>((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    drawer_ = std::make_unique<FrameDrawer>(renderer_.get());
+
+    std::string whyNot;
+    audio_ = MakeOpenAlAudioDevice(whyNot);
+    if (!whyNot.empty()) std::fprintf(stderr, "orvane: no audio device (%s); playing silently\n", whyNot.c_str());
+    if (!audio_) audio_ = MakeSilentAudioDevice();
+    return true;
+  }
+
+  bool HasWindow() const override { return true; }
+
+  int WaitForGameFrames() override { return pacing_->WaitForGameFrames(minimised_); }
+
+  void PollEvents(std::vector<PlatformEvent>& out) override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, out);
+  }
+
+  void Present(const DrawList& frame) override {
+    if (minimised_) return;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    canvasSize_ = frame.canvasSize;
+    drawer_->Draw(frame, FitCanvas(frame.canvasSize, width, height));
+    SDL_RenderPresent(renderer_.get());
+  }
+
+  bool SaveScreenshot(const DrawList& frame, const std::string& pngPath, std::string& error) override {
+    return screenshots_.SavePng(frame, pngPath, error);
+  }
+
+  void OpenUrl(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "orvane: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+  }
+
+  int ShowDialog(const std::string& title, const std::string& message,
+                 const std::vector<std::string>& buttons) override {
+    std::vector<SDL_MessageBoxButtonData> choices;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const Uint32 flags = i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+      choices.push_back({flags, static_cast<int>(i), buttons[i].c_str()});
+    }
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 window_.get(),
+                                 title.c_str(),
+                                 message.c_str(),
+                                 static_cast<int>(choices.size()),
+                                 choices.data(),
+                                 nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) return -1;
+    return chosen;
+  }
+
+  AudioDevice& Audio() override { return *audio_; }
+
+ private:
+  void Handle(const SDL_Event& event, std::vector<PlatformEvent>& out) {
+    switch (event.type) {
+      case SDL_QUIT: out.push_back({PlatformEvent::Kind::Quit}); return;
+      case SDL_WINDOWEVENT: HandleWindow(event.window, out); return;
+      case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); return;
+      case SDL_CONTROLLERDEVICEREMOVED: controllers_.erase(event.cdevice.which); return;
+      default: break;
+    }
+    switch (MeaningOf(event)) {
+      case InputMeaning::Tap: out.push_back(TapFrom(event)); break;
+      case InputMeaning::ToggleFullscreen: ToggleFullscreen(); break;
+      case InputMeaning::Nothing: break;
+    }
+  }
+
+  void HandleWindow(const SDL_WindowEvent& event, std::vector<PlatformEvent>& out) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({PlatformEvent::Kind::FocusGained}); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back({PlatformEvent::Kind::FocusLost}); break;
+      case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true, out); break;
+      // Window managers differ in which of these follows un-minimising.
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) SetMinimised(false, out);
+        break;
+      default: break;
+    }
+  }
+
+  void SetMinimised(bool minimised, std::vector<PlatformEvent>& out) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    audio_->SetPaused(minimised);
+    if (!minimised) pacing_->Restart();
+    out.push_back({minimised ? PlatformEvent::Kind::Paused : PlatformEvent::Kind::Resumed});
+  }
+
+  PlatformEvent TapFrom(const SDL_Event& event) const {
+    PlatformEvent tap{PlatformEvent::Kind::Tap};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    std::optional<Vec2> where;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      where = Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+    } else if (event.type == SDL_FINGERDOWN) {
+      where = Vec2{event.tfinger.x * width, event.tfinger.y * height};
+    }
+    if (where) {
+      if (const auto point = AreaToCanvas(FitCanvas(canvasSize_, width, height), canvasSize_, *where)) {
+        tap.hasPoint = true;
+        tap.point = *point;
+      }
+    }
+    return tap;
+  }
+
+  void ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  void OpenController(int deviceIndex) {
+    GameControllerPtr controller(SDL_GameControllerOpen(deviceIndex));
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get()));
+    controllers_[id] = std::move(controller);
+  }
+
+  bool sdlStarted_ = false;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<FrameDrawer> drawer_;
+  OffscreenCanvas screenshots_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<WindowPacing> pacing_;
+  std::unordered_map<SDL_JoystickID, GameControllerPtr> controllers_;
+  Vec2 canvasSize_;
+  bool minimised_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWindowBackend(const BackendOptions& options, std::string& error) {
+  auto backend = std::make_unique<WindowBackend>();
+  if (!backend->Open(options, error)) return nullptr;
+  return backend;
+}
+
+}  // namespace orvane
