@@ -162,19 +162,20 @@ TEST_F(HeadlessScreenshot, DrawsQuadsPicturesAndTextWhereTheyBelong) {
 TEST_F(HeadlessScreenshot, AlignsTextInItsBox) {
   struct Case {
     TextAlign align;
-    int expectedLeft, expectedRight;  // px, where the ink of "flap" should start or end
+    double expectedX;  // the ink's left edge, centre or right edge, by alignment
   };
-  // Box from x = 40 to x = 280; "flap" at 20 px is about 40 px wide.
-  for (const Case& c : {Case{TextAlign::Left, 40, -1}, Case{TextAlign::Right, -1, 280}, Case{TextAlign::Center, -1, -1}}) {
+  // The box spans x = 40 to 280; "flap" at 20 px is about 40 px wide.
+  for (const Case& c : {Case{TextAlign::Left, 40}, Case{TextAlign::Center, 160}, Case{TextAlign::Right, 280}}) {
     DrawList frame = Frame({320, 60});
     frame.commands.push_back(DrawText(Text("flap", {160, 30}, {240, 40}, c.align)));
     const auto shot = Shoot(frame);
     ASSERT_TRUE(shot->Loaded());
     const Ink ink = InkIn(*shot, 0, 0, 320, 60);
     ASSERT_GT(ink.count, 0);
-    if (c.expectedLeft >= 0) EXPECT_NEAR(ink.left, c.expectedLeft, 4);
-    if (c.expectedRight >= 0) EXPECT_NEAR(ink.right, c.expectedRight, 4);
-    if (c.align == TextAlign::Center) EXPECT_NEAR((ink.left + ink.right) / 2.0, 160, 4);
+    const double measured = c.align == TextAlign::Left    ? ink.left
+                            : c.align == TextAlign::Right ? ink.right
+                                                          : (ink.left + ink.right) / 2.0;
+    EXPECT_NEAR(measured, c.expectedX, 4) << "align " << static_cast<int>(c.align);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 30, 6);
   }
 }

@@ -30,6 +30,16 @@ double Glide(double t, double start, double end, double from, double to) {
   return from * std::pow(to / from, x);
 }
 
+double Contour(const std::vector<Point>& points, double t) {
+  if (t <= points.front().time) return points.front().value;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const Point& a = points[i - 1];
+    const Point& b = points[i];
+    if (t < b.time) return a.value + (b.value - a.value) * SmoothRamp((t - a.time) / (b.time - a.time));
+  }
+  return points.back().value;
+}
+
 double Phase::Advance(double hz, int rate) {
   const double before = value;
   value += hz / rate;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "Sound.h"
 
@@ -22,6 +23,14 @@ double Gate(double t, double length, double attack, double release);
 // Moves from `from` to `to` between `start` and `end` seconds, evenly in
 // pitch (so a sweep sounds even to the ear), easing in and out.
 double Glide(double t, double start, double end, double from, double to);
+
+// A curve through (time, value) points, easing between each pair; flat
+// before the first and after the last. Used for pitch drawn in semitones.
+struct Point {
+  double time;
+  double value;
+};
+double Contour(const std::vector<Point>& points, double t);
 
 // A phase in [0, 1) that keeps its place when the frequency changes.
 class Phase {

@@ -22,3 +22,28 @@ std::string ComponentRegistry::KnownNames() const {
 }
 
 }  // namespace orvane
+
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Ui.h"
+#include "platform/engine/UiTween.h"
+
+namespace orvane {
+
+void RegisterEngineComponents() {
+  auto& r = ComponentRegistry::Instance();
+  r.Add<SpriteRenderer>();
+  r.Add<Camera>();
+  r.Add<UiRect>();
+  r.Add<UiImage>();
+  r.Add<UiText>();
+  r.Add<UiButton>();
+  r.Add<UiTween>();
+  r.Add<BoxCollider>();
+  r.Add<CircleCollider>();
+  r.Add<PolygonCollider>();
+  r.Add<AudioSource>();
+}
+
+}  // namespace orvane

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
-namespace orvane {
+#include "platform/engine/Collider.h"
 
-class Collider;
+namespace orvane {
 
 // Finds which trigger colliders overlap and tells both objects when a contact
 // begins. Colliders register while they are enabled on an active object; a
@@ -24,7 +25,10 @@ class ContactSystem {
   std::vector<Collider*> colliders_;
   std::unordered_set<uint64_t> touching_;
   // Working memory kept between frames so a step allocates nothing.
-  struct Entry;
+  struct Entry {
+    Collider* collider;
+    WorldShape shape;
+  };
   std::vector<Entry> scratch_;
   std::unordered_set<uint64_t> nowTouching_;
 };

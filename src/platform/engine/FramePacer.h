@@ -19,6 +19,9 @@ class FramePacer {
   double SecondsUntilNextFrame(double nowSeconds) const;
 
  private:
+  int64_t WholeFramesIn(int64_t units) const;
+  void AddBackUnsnapped();
+
   // Time is kept in units chosen so that both a nanosecond and a game frame are
   // whole numbers of them; nothing is rounded, so hours of play cannot drift.
   int64_t unitsPerNanosecond_;

@@ -73,6 +73,7 @@ class GameObject : public Lifetime {
 
  private:
   friend class Scene;
+  friend class Component;
   Component* Attach(std::unique_ptr<Component> c);
   void NotifyActivation(bool nowActive);
 

@@ -46,26 +46,31 @@ TextTexture TextCache::Get(const TextLook& look) {
 
 TTF_Font* TextCache::Font(const std::string& path, int px) {
   auto [it, isNew] = fonts_.try_emplace(path);
+  LoadedFont& loaded = it->second;
   if (isNew) {
-    it->second.reset(TTF_OpenFont(path.c_str(), px));
-    if (!it->second) ReportOnce("orvane: cannot load font " + path + ": " + TTF_GetError());
+    loaded.font.reset(TTF_OpenFont(path.c_str(), px));
+    loaded.px = px;
+    if (!loaded.font) ReportOnce("orvane: cannot load font " + path + ": " + TTF_GetError());
   }
-  TTF_Font* font = it->second.get();
-  if (font && TTF_SetFontSize(font, px) != 0) return nullptr;
-  return font;
+  if (!loaded.font) return nullptr;
+  if (loaded.px != px) {
+    if (TTF_SetFontSize(loaded.font.get(), px) != 0) return nullptr;
+    loaded.px = px;
+  }
+  return loaded.font.get();
 }
 
 TexturePtr TextCache::Render(const TextLook& look, int& width, int& height) {
   TTF_Font* font = Font(look.fontPath, look.fontPx);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, look.align);
-  TTF_SetFontOutline(font, look.outlinePx);
+  if (look.outlinePx > 0) TTF_SetFontOutline(font, look.outlinePx);
   // The outline widens every line by its thickness on both sides; widening
   // the wrap the same way keeps the line breaks identical to the fill's.
   const int wrap = look.wrapPx > 0 ? look.wrapPx + 2 * look.outlinePx : 0;
   SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(wrap)));
-  TTF_SetFontOutline(font, 0);
+  if (look.outlinePx > 0) TTF_SetFontOutline(font, 0);
   if (!surface) {
     ReportOnce("orvane: cannot render text \"" + look.text + "\": " + TTF_GetError());
     return nullptr;

@@ -47,13 +47,17 @@ class TextCache {
     TexturePtr texture;
     int width = 0, height = 0;
   };
+  struct LoadedFont {
+    FontPtr font;  // null: failed to load
+    int px = 0;    // resizing drops the glyph cache, so only done when it changes
+  };
 
   TTF_Font* Font(const std::string& path, int px);
   TexturePtr Render(const TextLook& look, int& width, int& height);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, FontPtr> fonts_;  // null entry: failed to load
-  std::list<Entry> byRecency_;                      // most recently used first
+  std::unordered_map<std::string, LoadedFont> fonts_;
+  std::list<Entry> byRecency_;  // most recently used first
   std::unordered_map<TextLook, std::list<Entry>::iterator, LookHash> entries_;
 };
 

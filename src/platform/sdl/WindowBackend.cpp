@@ -34,6 +34,23 @@ SDL_Point InitialWindowSize(Vec2 canvasSize) {
   return {static_cast<int>(std::lround(canvasSize.x * fit)), static_cast<int>(std::lround(canvasSize.y * fit))};
 }
 
+// With no display SDL falls back to a driver that draws nowhere; running the
+// game into it would look like a hang. Asking for one by name still works.
+bool HasRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
+PlatformEvent EventOf(PlatformEvent::Kind kind) {
+  PlatformEvent event;
+  event.kind = kind;
+  return event;
+}
+
 class WindowBackend final : public Backend {
  public:
   WindowBackend() = default;
@@ -55,6 +72,11 @@ class WindowBackend final : public Backend {
       return false;
     }
     sdlStarted_ = true;
+    if (!HasRealDisplay()) {
+      error = std::string("no display to open a window on (SDL found only its \"") + SDL_GetCurrentVideoDriver() +
+              "\" video driver)";
+      return false;
+    }
     canvasSize_ = options.canvasSize;
 
     const SDL_Point size = InitialWindowSize(options.canvasSize);
@@ -134,7 +156,7 @@ class WindowBackend final : public Backend {
  private:
   void Handle(const SDL_Event& event, std::vector<PlatformEvent>& out) {
     switch (event.type) {
-      case SDL_QUIT: out.push_back({PlatformEvent::Kind::Quit}); return;
+      case SDL_QUIT: out.push_back(EventOf(PlatformEvent::Kind::Quit)); return;
       case SDL_WINDOWEVENT: HandleWindow(event.window, out); return;
       case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); return;
       case SDL_CONTROLLERDEVICEREMOVED: controllers_.erase(event.cdevice.which); return;
@@ -149,8 +171,8 @@ class WindowBackend final : public Backend {
 
   void HandleWindow(const SDL_WindowEvent& event, std::vector<PlatformEvent>& out) {
     switch (event.event) {
-      case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({PlatformEvent::Kind::FocusGained}); break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back({PlatformEvent::Kind::FocusLost}); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(EventOf(PlatformEvent::Kind::FocusGained)); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(EventOf(PlatformEvent::Kind::FocusLost)); break;
       case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true, out); break;
       // Window managers differ in which of these follows un-minimising.
       case SDL_WINDOWEVENT_RESTORED:
@@ -167,11 +189,11 @@ class WindowBackend final : public Backend {
     minimised_ = minimised;
     audio_->SetPaused(minimised);
     if (!minimised) pacing_->Restart();
-    out.push_back({minimised ? PlatformEvent::Kind::Paused : PlatformEvent::Kind::Resumed});
+    out.push_back(EventOf(minimised ? PlatformEvent::Kind::Paused : PlatformEvent::Kind::Resumed));
   }
 
   PlatformEvent TapFrom(const SDL_Event& event) const {
-    PlatformEvent tap{PlatformEvent::Kind::Tap};
+    PlatformEvent tap = EventOf(PlatformEvent::Kind::Tap);
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     std::optional<Vec2> where;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+struct ScreenshotRequest {
+  uint64_t frame = 0;
+  std::string file;
+};
+
+// The orvane command line. Parsing never exits: the caller prints `error`.
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  bool fullscreen = false;
+  bool autoplay = false;
+  std::optional<uint64_t> frames;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string inputFile;
+  std::string reportFile;
+  std::string assetDir;
+  std::string sceneFile = "scenes/main.json";
+  std::vector<ScreenshotRequest> screenshots;
+};
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+std::string UsageText();
+
+}  // namespace orvane

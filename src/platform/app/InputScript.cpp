@@ -1,0 +1,75 @@
+#include "platform/app/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace orvane {
+
+bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string frameText, verb, argument, extra;
+    if (!(words >> frameText)) continue;
+    const std::string where = fileName + ":" + std::to_string(number) + ": ";
+    uint64_t frame = 0;
+    auto [ptr, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
+    if (ec != std::errc() || ptr != frameText.data() + frameText.size() || frame == 0) {
+      error = where + "expected a frame number (1 or more), not '" + frameText + "'";
+      return false;
+    }
+    words >> verb;
+    words >> argument;
+    words >> extra;
+    ScriptEvent e;
+    bool ok = extra.empty();
+    if (verb == "tap" || verb == "quit" || verb == "pause" || verb == "resume") {
+      e.kind = verb == "tap"     ? ScriptEvent::Kind::Tap
+               : verb == "quit"  ? ScriptEvent::Kind::Quit
+               : verb == "pause" ? ScriptEvent::Kind::Pause
+                                 : ScriptEvent::Kind::Resume;
+      ok = ok && argument.empty();
+    } else if (verb == "press" || verb == "answer") {
+      e.kind = verb == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Answer;
+      e.argument = argument;
+      ok = ok && !argument.empty();
+    } else if (verb == "focus") {
+      ok = ok && (argument == "lost" || argument == "gained");
+      e.kind = argument == "lost" ? ScriptEvent::Kind::FocusLost : ScriptEvent::Kind::FocusGained;
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = where +
+              "expected 'tap', 'press HANDLER', 'focus lost|gained', 'pause', 'resume', "
+              "'answer BUTTON' or 'quit' after the frame number";
+      return false;
+    }
+    events_[frame].push_back(std::move(e));
+  }
+  return true;
+}
+
+bool InputScript::Load(const std::string& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read input file " + file;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file, error);
+}
+
+const std::vector<ScriptEvent>& InputScript::EventsAt(uint64_t frame) const {
+  static const std::vector<ScriptEvent> none;
+  auto it = events_.find(frame);
+  return it == events_.end() ? none : it->second;
+}
+
+}  // namespace orvane

@@ -1,0 +1,57 @@
+#include "platform/engine/AudioSource.h"
+
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
+
+namespace orvane {
+
+AudioDevice* AudioSource::device() const { return scene().services().audio; }
+
+void AudioSource::OnCreate() {
+  if (AudioDevice* d = device()) voice_ = d->CreateVoice();
+}
+
+AudioSource::~AudioSource() {
+  if (playing_ && voice_ >= 0)
+    if (AudioDevice* d = device()) d->Stop(voice_);
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  playing_ = true;
+  startedAt_ = Now();
+  startedPitch_ = pitch > 0 ? pitch : 1;
+  if (voice_ < 0) OnCreate();
+  if (AudioDevice* d = device(); d && voice_ >= 0) d->Play(voice_, *clip, volume, pitch, loop);
+}
+
+void AudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (AudioDevice* d = device(); d && voice_ >= 0) d->Stop(voice_);
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_ || !clip) return false;
+  if (loop) return true;
+  return (Now() - startedAt_) * startedPitch_ < clip->Seconds();
+}
+
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  if (AudioDevice* d = device(); d && voice_ >= 0 && playing_) d->SetVolume(voice_, v);
+}
+
+void AudioSource::SetPitch(float p) {
+  pitch = p;
+  if (AudioDevice* d = device(); d && voice_ >= 0 && playing_) d->SetPitch(voice_, p);
+}
+
+void AudioSource::Reflect(FieldReader& f) {
+  f.Field("clip", clip);
+  f.Field("volume", volume);
+  f.Field("pitch", pitch);
+  f.Field("loop", loop);
+}
+
+}  // namespace orvane

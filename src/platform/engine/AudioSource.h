@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/AudioClip.h"
+#include "platform/engine/AudioDevice.h"
+#include "platform/engine/Component.h"
+
+namespace orvane {
+
+// One voice that plays one clip at a time. Whether it is playing is worked
+// out from the game clock (a clip of 0.5 s at pitch 1 plays for 0.5 s of game
+// time), so the game hears the same thing with or without a sound device.
+class AudioSource : public Component {
+ public:
+  static constexpr const char* kTypeName = "AudioSource";
+
+  std::shared_ptr<AudioClip> clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+
+  void Play();
+  void Stop();
+  bool isPlaying() const;
+  void SetVolume(float v);
+  void SetPitch(float p);
+
+  void OnCreate() override;
+  void Reflect(FieldReader& fields) override;
+  ~AudioSource() override;
+
+ private:
+  AudioDevice* device() const;
+  VoiceId voice_ = -1;
+  bool playing_ = false;
+  double startedAt_ = 0;
+  float startedPitch_ = 1;
+};
+
+}  // namespace orvane

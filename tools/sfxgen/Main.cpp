@@ -1,0 +1,42 @@
+// sfxgen: renders every sound Orvane plays as 16-bit mono WAV.
+//   sfxgen <folder> [name...]   (names limit the run to those clips)
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "Catalogue.h"
+#include "WavWriter.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: sfxgen <output folder> [clip name...]\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  const std::set<std::string> wanted(argv + 2, argv + argc);
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) {
+    std::fprintf(stderr, "sfxgen: cannot make %s: %s\n", folder.string().c_str(), made.message().c_str());
+    return 1;
+  }
+
+  int written = 0;
+  for (const sfxgen::CatalogueEntry& entry : sfxgen::Catalogue()) {
+    if (!wanted.empty() && !wanted.count(entry.file)) continue;
+    const sfxgen::Sound sound = entry.render();
+    std::string error;
+    if (!sfxgen::WriteWav(folder / (std::string(entry.file) + ".wav"), sound, error)) {
+      std::fprintf(stderr, "sfxgen: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%-32s %6.2f s  %5d Hz\n", entry.file, double(sound.samples.size()) / sound.rate, sound.rate);
+    ++written;
+  }
+  if (written == 0) {
+    std::fprintf(stderr, "sfxgen: no clip has any of those names\n");
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,50 @@
+#include "Master.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "Dsp.h"
+
+namespace sfxgen {
+
+namespace {
+
+constexpr double kFadeInSeconds = 0.0015;
+constexpr double kFadeOutSeconds = 0.012;
+
+// Rounds off peaks so a loud chord does not dictate the level of the rest.
+void SoftSaturate(Buffer& samples) {
+  constexpr float kDrive = 1.4f;
+  ScaleToPeak(samples, 1.0f);
+  for (float& s : samples) s = std::tanh(kDrive * s) / std::tanh(kDrive);
+}
+
+}  // namespace
+
+Sound FinishEffect(Buffer samples, int rate, float peak) {
+  OnePole dc;
+  for (float& s : samples) s = dc.Highpass(s, 20.0, rate);
+  ScaleToPeak(samples, peak);
+  const size_t fadeIn = std::min(samples.size(), SampleCount(kFadeInSeconds, rate));
+  const size_t fadeOut = std::min(samples.size(), SampleCount(kFadeOutSeconds, rate));
+  for (size_t i = 0; i < fadeIn; ++i) samples[i] *= static_cast<float>(SmoothRamp(double(i) / fadeIn));
+  for (size_t i = 0; i < fadeOut; ++i) {
+    samples[samples.size() - 1 - i] *= static_cast<float>(SmoothRamp(double(i) / fadeOut));
+  }
+  return {rate, std::move(samples)};
+}
+
+Sound FinishLoop(Buffer samples, int rate, float peak, double searchSeconds) {
+  const float mean = static_cast<float>(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size());
+  for (float& s : samples) s -= mean;
+  SoftSaturate(samples);
+  ScaleToPeak(samples, peak);
+  const size_t search = std::min(samples.size(), SampleCount(searchSeconds, rate));
+  const auto quietest = std::min_element(samples.begin(), samples.begin() + search,
+                                         [](float a, float b) { return std::abs(a) < std::abs(b); });
+  std::rotate(samples.begin(), quietest, samples.end());
+  return {rate, std::move(samples)};
+}
+
+}  // namespace sfxgen
