@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -61,6 +63,7 @@ bool IsBackground(Rgba c) { return c.r < 10 && c.g < 10 && std::abs(c.b - 51) < 
 class HeadlessScreenshot : public testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(fs::exists(kFont)) << kFont << " is missing: install fonts-dejavu-core";
     folder_ = fs::temp_directory_path() /
               ("orvane_backends_" + std::to_string(getpid()) + "_" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -72,7 +75,9 @@ class HeadlessScreenshot : public testing::Test {
     backend_ = MakeHeadlessBackend(BackendOptions{}, error);
     ASSERT_TRUE(backend_) << error;
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
 
   DrawList Frame(Vec2 canvasSize) const {
     DrawList frame;

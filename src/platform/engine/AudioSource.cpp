@@ -8,7 +8,8 @@ namespace orvane {
 AudioDevice* AudioSource::device() const { return scene().services().audio; }
 
 void AudioSource::OnCreate() {
-  if (AudioDevice* d = device()) voice_ = d->CreateVoice();
+  if (AudioDevice* d = device(); d && voice_ < 0) voice_ = d->CreateVoice();
+  if (playOnCreate) Play();
 }
 
 AudioSource::~AudioSource() {
@@ -21,7 +22,7 @@ void AudioSource::Play() {
   playing_ = true;
   startedAt_ = Now();
   startedPitch_ = pitch > 0 ? pitch : 1;
-  if (voice_ < 0) OnCreate();
+  if (AudioDevice* d = device(); d && voice_ < 0) voice_ = d->CreateVoice();
   if (AudioDevice* d = device(); d && voice_ >= 0) d->Play(voice_, *clip, volume, pitch, loop);
 }
 
@@ -52,6 +53,12 @@ void AudioSource::Reflect(FieldReader& f) {
   f.Field("volume", volume);
   f.Field("pitch", pitch);
   f.Field("loop", loop);
+  f.Field("playOnCreate", playOnCreate);
+}
+
+void AudioSource::Methods(MethodTable& t) {
+  t.Add("Play", [this] { Play(); });
+  t.Add("Stop", [this] { Stop(); });
 }
 
 }  // namespace orvane

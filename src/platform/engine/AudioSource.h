@@ -19,6 +19,7 @@ class AudioSource : public Component {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
+  bool playOnCreate = false;
 
   void Play();
   void Stop();
@@ -28,6 +29,7 @@ class AudioSource : public Component {
 
   void OnCreate() override;
   void Reflect(FieldReader& fields) override;
+  void Methods(MethodTable& table) override;
   ~AudioSource() override;
 
  private:

@@ -99,4 +99,6 @@ void UiTween::Reflect(FieldReader& f) {
   f.Field("onComplete", onComplete);
 }
 
+void UiTween::Methods(MethodTable& t) { t.Add("Play", [this] { Play(); }); }
+
 }  // namespace orvane

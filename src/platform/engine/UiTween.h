@@ -52,6 +52,7 @@ class UiTween : public Component {
   void OnEnable() override;
   void Update() override;
   void Reflect(FieldReader& fields) override;
+  void Methods(MethodTable& table) override;
 
  private:
   void Apply(float eased);

@@ -63,17 +63,17 @@ void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
 
   const float pixelsPerUnit = area.width / frame.canvasSize.x;
   for (const DrawCommand& command : frame.commands) {
-    if (const auto* quad = std::get_if<orvane::DrawQuad>(&command)) {
-      DrawQuad(*quad, frame.assets, pixelsPerUnit);
+    if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+      PaintQuad(*quad, frame.assets, pixelsPerUnit);
     } else {
-      DrawText(std::get<orvane::DrawText>(command), frame.assets, pixelsPerUnit);
+      PaintText(std::get<DrawText>(command), frame.assets, pixelsPerUnit);
     }
   }
 }
 
-void FrameDrawer::DrawQuad(const orvane::DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit) {
+void FrameDrawer::PaintQuad(const DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit) {
   if (quad.picture < 0) {
-    DrawSolid(quad, pixelsPerUnit);
+    PaintSolid(quad, pixelsPerUnit);
     return;
   }
   const std::string* path = PathAt(assets ? &assets->picturePaths : nullptr, quad.picture, "picture");
@@ -94,7 +94,7 @@ void FrameDrawer::DrawQuad(const orvane::DrawQuad& quad, const AssetTables* asse
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void FrameDrawer::DrawSolid(const orvane::DrawQuad& quad, float pixelsPerUnit) {
+void FrameDrawer::PaintSolid(const DrawQuad& quad, float pixelsPerUnit) {
   const float radians = DegToRad(quad.degrees);
   const float cs = std::cos(radians), sn = std::sin(radians);
   const float hw = quad.size.x * pixelsPerUnit / 2, hh = quad.size.y * pixelsPerUnit / 2;
@@ -111,7 +111,7 @@ void FrameDrawer::DrawSolid(const orvane::DrawQuad& quad, float pixelsPerUnit) {
   SDL_RenderGeometry(renderer_, nullptr, corners, 4, triangles, 6);
 }
 
-void FrameDrawer::DrawText(const orvane::DrawText& text, const AssetTables* assets, float pixelsPerUnit) {
+void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, float pixelsPerUnit) {
   const std::string* fontPath = PathAt(assets ? &assets->fontPaths : nullptr, text.font, "font");
   if (!fontPath) return;
   const float unitToPx = text.scale * pixelsPerUnit;

@@ -18,9 +18,9 @@ class FrameDrawer {
   void Draw(const DrawList& frame, const Letterbox& area);
 
  private:
-  void DrawQuad(const orvane::DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit);
-  void DrawSolid(const orvane::DrawQuad& quad, float pixelsPerUnit);
-  void DrawText(const orvane::DrawText& text, const AssetTables* assets, float pixelsPerUnit);
+  void PaintQuad(const DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit);
+  void PaintSolid(const DrawQuad& quad, float pixelsPerUnit);
+  void PaintText(const DrawText& text, const AssetTables* assets, float pixelsPerUnit);
 
   ImageAndFontLibraries libraries_;  // first, so it outlives the caches' fonts
   SDL_Renderer* renderer_;

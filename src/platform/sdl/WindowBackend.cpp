@@ -36,13 +36,10 @@ SDL_Point InitialWindowSize(Vec2 canvasSize) {
 
 // With no display SDL falls back to a driver that draws nowhere; running the
 // game into it would look like a hang. Asking for one by name still works.
-bool HasRealDisplay() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) return false;
-  const std::string name = driver;
-  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+bool ShowsOnADisplay(const std::string& videoDriver) {
+  if (videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev") return true;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return asked && name == asked;
+  return asked && videoDriver == asked;
 }
 
 PlatformEvent EventOf(PlatformEvent::Kind kind) {
@@ -72,9 +69,10 @@ class WindowBackend final : public Backend {
       return false;
     }
     sdlStarted_ = true;
-    if (!HasRealDisplay()) {
-      error = std::string("no display to open a window on (SDL found only its \"") + SDL_GetCurrentVideoDriver() +
-              "\" video driver)";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string videoDriver = driver ? driver : "no";
+    if (!ShowsOnADisplay(videoDriver)) {
+      error = "no display to open a window on (SDL found only its \"" + videoDriver + "\" video driver)";
       return false;
     }
     canvasSize_ = options.canvasSize;
