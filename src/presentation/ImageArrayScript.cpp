@@ -1,0 +1,31 @@
+#include "presentation/ImageArrayScript.h"
+
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/GameObject.h"
+
+namespace Orvane {
+
+void ImageArrayScript::SetImageIndex(int n) {
+  if (!image_) image_ = gameObject().GetComponent<orvane::UiImage>();
+  if (!HasFrame(n)) return;
+  index = n;
+  UpdateImage();
+}
+
+void ImageArrayScript::UpdateImage() {
+  if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) || !HasFrame(index))
+    return;
+  if (orvane::UiImage* image = image_.Get()) image->SetOverrideSprite(spriteArray[index]);
+  shownIndex_ = index;
+}
+
+void ImageArrayScript::OnCreate() { image_ = gameObject().GetComponent<orvane::UiImage>(); }
+
+void ImageArrayScript::Update() { UpdateImage(); }
+
+void ImageArrayScript::Reflect(orvane::FieldReader& f) {
+  f.Field("spriteArray", spriteArray);
+  f.Field("index", index);
+}
+
+}  // namespace Orvane

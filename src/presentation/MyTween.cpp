@@ -1,0 +1,141 @@
+#include "presentation/MyTween.h"
+
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace Orvane {
+
+namespace {
+
+// Progress of a tween `elapsed` seconds in; done once strictly past its end.
+float Progress(double elapsed, float duration, bool& done) {
+  const double t = elapsed / duration;
+  if (t <= 1) return static_cast<float>(t);
+  done = true;
+  return 1;
+}
+
+}  // namespace
+
+void MyTween::OnEnable() { Restart(); }
+
+void MyTween::CaptureInitialValues() {
+  if (initialized_) return;
+  initialized_ = true;
+  text_ = gameObject().GetComponent<orvane::UiText>();
+  initialScale_ = transform().localScale();
+  targetScale_ = endScale;
+  if (const orvane::UiText* t = text_.Get()) initialColor_ = t->color;
+  targetColor_ = endColor;
+  initialPosition_ = transform().localPosition();
+  targetPosition_ = endPosition;
+}
+
+void MyTween::Restart() {
+  CaptureInitialValues();
+  const double now = Now();
+  isPlaying_ = true;
+  scaleStartTime_ = now;
+
+  transform().SetLocalScale(initialScale_);
+  if (orvane::UiText* t = text_.Get()) t->color = initialColor_;
+  transform().SetLocalPosition(initialPosition_);
+
+  scaleFrom_ = initialScale_;
+  scaleTo_ = targetScale_;
+  colorFrom_ = initialColor_;
+  colorTo_ = targetColor_;
+  moveFrom_ = initialPosition_;
+  moveTo_ = targetPosition_;
+  scaleDone_ = colorDone_ = moveDone_ = false;
+
+  if (scaleEnabled) {
+    if (scaleRelative) scaleTo_ = scaleFrom_ + targetScale_;
+  } else {
+    scaleDone_ = true;
+  }
+
+  if (moveEnabled) {
+    moveStartTime_ = now;
+    if (moveRelative) moveTo_ = moveFrom_ + targetPosition_;
+    moveDelayPending_ = moveDelay > 0;
+  } else {
+    moveDone_ = true;
+    moveDelayPending_ = false;
+  }
+
+  if (colorEnabled) {
+    colorStartTime_ = now;
+    colorDelayPending_ = colorDelay > 0;
+  } else {
+    colorDone_ = true;
+    colorDelayPending_ = false;
+  }
+}
+
+void MyTween::Update() {
+  if (!isPlaying_) return;
+  const double now = Now();
+  StepScale(now);
+  StepMove(now);
+  StepColor(now);
+  if (scaleDone_ && moveDone_ && colorDone_) isPlaying_ = false;
+}
+
+void MyTween::StepScale(double now) {
+  if (!scaleEnabled || scaleDone_) return;
+  const float t = Progress(now - scaleStartTime_, scaleTime, scaleDone_);
+  transform().SetLocalScale(orvane::Slerp(scaleFrom_, scaleTo_, t));
+  if (scaleDone_) scaleCompleteCallback.Invoke();
+}
+
+void MyTween::StepMove(double now) {
+  if (!moveEnabled || moveDone_) return;
+  if (moveDelayPending_) {
+    // The frame that ends the wait only restarts the clock; motion begins in the next.
+    if (now - moveStartTime_ > moveDelay) {
+      moveDelayPending_ = false;
+      moveStartTime_ = now;
+    }
+    return;
+  }
+  const float t = Progress(now - moveStartTime_, moveTime, moveDone_);
+  transform().SetLocalPosition(orvane::Slerp(moveFrom_, moveTo_, t));
+  if (moveDone_) moveCompleteCallback.Invoke();
+}
+
+void MyTween::StepColor(double now) {
+  if (!colorEnabled || colorDone_) return;
+  if (colorDelayPending_) {
+    if (now - colorStartTime_ > colorDelay) {
+      colorDelayPending_ = false;
+      colorStartTime_ = now;
+    }
+    return;
+  }
+  const float t = Progress(now - colorStartTime_, colorTime, colorDone_);
+  if (orvane::UiText* text = text_.Get()) text->color = orvane::Lerp(colorFrom_, colorTo_, t);
+  if (colorDone_) colorCompleteCallback.Invoke();
+}
+
+void MyTween::Reflect(orvane::FieldReader& f) {
+  f.Field("scaleEnabled", scaleEnabled);
+  f.Field("scaleTime", scaleTime);
+  f.Field("endScale", endScale);
+  f.Field("scaleRelative", scaleRelative);
+  f.Field("scaleCompleteCallback", scaleCompleteCallback);
+  f.Field("colorEnabled", colorEnabled);
+  f.Field("colorTime", colorTime);
+  f.Field("colorDelay", colorDelay);
+  f.Field("endColor", endColor);
+  f.Field("colorCompleteCallback", colorCompleteCallback);
+  f.Field("moveEnabled", moveEnabled);
+  f.Field("moveTime", moveTime);
+  f.Field("moveDelay", moveDelay);
+  f.Field("endPosition", endPosition);
+  f.Field("moveRelative", moveRelative);
+  f.Field("moveCompleteCallback", moveCompleteCallback);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,43 @@
+#include "presentation/SpriteArrayScript.h"
+
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/GameObject.h"
+
+namespace Orvane {
+
+void SpriteArrayScript::SetSpriteIndex(int n) {
+  if (HasFrame(n)) index = n;
+}
+
+void SpriteArrayScript::OverrideSprite(const orvane::Sprite& s) {
+  if (orvane::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = s;
+}
+
+void SpriteArrayScript::UpdateSprite() {
+  const double now = Now();
+  if (autoAnimate && now - lastFrameTime_ > autoAnimateDelay) {
+    const int next = HasFrame(index + 1) ? index + 1 : 0;
+    lastFrameTime_ = now;
+    if (HasFrame(next)) index = next;
+  }
+  if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) || !HasFrame(index))
+    return;
+  if (orvane::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = spriteArray[index];
+  shownIndex_ = index;
+}
+
+void SpriteArrayScript::OnCreate() {
+  spriteRenderer_ = gameObject().GetComponent<orvane::SpriteRenderer>();
+  lastFrameTime_ = Now();
+}
+
+void SpriteArrayScript::Update() { UpdateSprite(); }
+
+void SpriteArrayScript::Reflect(orvane::FieldReader& f) {
+  f.Field("spriteArray", spriteArray);
+  f.Field("autoAnimate", autoAnimate);
+  f.Field("autoAnimateDelay", autoAnimateDelay);
+  f.Field("index", index);
+}
+
+}  // namespace Orvane
