@@ -6,7 +6,7 @@
 namespace Orvane {
 
 void ImageArrayScript::SetImageIndex(int n) {
-  if (!image_) image_ = gameObject().GetComponent<orvane::UiImage>();
+  if (!image_) image_ = gameObject().GetComponent<eng::UiImage>();
   if (!HasFrame(n)) return;
   index = n;
   UpdateImage();
@@ -15,15 +15,15 @@ void ImageArrayScript::SetImageIndex(int n) {
 void ImageArrayScript::UpdateImage() {
   if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) || !HasFrame(index))
     return;
-  if (orvane::UiImage* image = image_.Get()) image->SetOverrideSprite(spriteArray[index]);
+  if (eng::UiImage* image = image_.Get()) image->SetOverrideSprite(spriteArray[index]);
   shownIndex_ = index;
 }
 
-void ImageArrayScript::OnCreate() { image_ = gameObject().GetComponent<orvane::UiImage>(); }
+void ImageArrayScript::OnCreate() { image_ = gameObject().GetComponent<eng::UiImage>(); }
 
 void ImageArrayScript::Update() { UpdateImage(); }
 
-void ImageArrayScript::Reflect(orvane::FieldReader& f) {
+void ImageArrayScript::Reflect(eng::FieldReader& f) {
   f.Field("spriteArray", spriteArray);
   f.Field("index", index);
 }

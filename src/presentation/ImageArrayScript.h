@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Sprite.h"
@@ -11,12 +12,12 @@ namespace Orvane {
 
 // Shows one frame of a list of sprites on the interface image of its object,
 // as the image's override picture (its base picture stays as it was).
-class ImageArrayScript : public orvane::Component {
+class ImageArrayScript : public eng::Component {
  public:
   static constexpr const char* kTypeName = "ImageArrayScript";
 
   int index = 0;
-  std::vector<orvane::Sprite> spriteArray;
+  std::vector<eng::Sprite> spriteArray;
 
   // Shows the frame at once, so it works on an object that is hidden or not
   // created yet; out-of-range frames are ignored.
@@ -27,13 +28,13 @@ class ImageArrayScript : public orvane::Component {
 
   void OnCreate() override;
   void Update() override;
-  void Reflect(orvane::FieldReader& fields) override;
+  void Reflect(eng::FieldReader& fields) override;
 
  private:
   bool HasFrame(int n) const { return n >= 0 && n < static_cast<int>(spriteArray.size()); }
 
   int shownIndex_ = -1;
-  orvane::Ref<orvane::UiImage> image_;
+  eng::Ref<eng::UiImage> image_;
 };
 
 }  // namespace Orvane

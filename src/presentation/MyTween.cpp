@@ -23,10 +23,10 @@ void MyTween::OnEnable() { Restart(); }
 void MyTween::CaptureInitialValues() {
   if (initialized_) return;
   initialized_ = true;
-  text_ = gameObject().GetComponent<orvane::UiText>();
+  text_ = gameObject().GetComponent<eng::UiText>();
   initialScale_ = transform().localScale();
   targetScale_ = endScale;
-  if (const orvane::UiText* t = text_.Get()) initialColor_ = t->color;
+  if (const eng::UiText* t = text_.Get()) initialColor_ = t->color;
   targetColor_ = endColor;
   initialPosition_ = transform().localPosition();
   targetPosition_ = endPosition;
@@ -39,7 +39,7 @@ void MyTween::Restart() {
   scaleStartTime_ = now;
 
   transform().SetLocalScale(initialScale_);
-  if (orvane::UiText* t = text_.Get()) t->color = initialColor_;
+  if (eng::UiText* t = text_.Get()) t->color = initialColor_;
   transform().SetLocalPosition(initialPosition_);
 
   scaleFrom_ = initialScale_;
@@ -86,7 +86,7 @@ void MyTween::Update() {
 void MyTween::StepScale(double now) {
   if (!scaleEnabled || scaleDone_) return;
   const float t = Progress(now - scaleStartTime_, scaleTime, scaleDone_);
-  transform().SetLocalScale(orvane::Slerp(scaleFrom_, scaleTo_, t));
+  transform().SetLocalScale(eng::Slerp(scaleFrom_, scaleTo_, t));
   if (scaleDone_) scaleCompleteCallback.Invoke();
 }
 
@@ -101,7 +101,7 @@ void MyTween::StepMove(double now) {
     return;
   }
   const float t = Progress(now - moveStartTime_, moveTime, moveDone_);
-  transform().SetLocalPosition(orvane::Slerp(moveFrom_, moveTo_, t));
+  transform().SetLocalPosition(eng::Slerp(moveFrom_, moveTo_, t));
   if (moveDone_) moveCompleteCallback.Invoke();
 }
 
@@ -115,11 +115,11 @@ void MyTween::StepColor(double now) {
     return;
   }
   const float t = Progress(now - colorStartTime_, colorTime, colorDone_);
-  if (orvane::UiText* text = text_.Get()) text->color = orvane::Lerp(colorFrom_, colorTo_, t);
+  if (eng::UiText* text = text_.Get()) text->color = eng::Lerp(colorFrom_, colorTo_, t);
   if (colorDone_) colorCompleteCallback.Invoke();
 }
 
-void MyTween::Reflect(orvane::FieldReader& f) {
+void MyTween::Reflect(eng::FieldReader& f) {
   f.Field("scaleEnabled", scaleEnabled);
   f.Field("scaleTime", scaleTime);
   f.Field("endScale", endScale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/Handle.h"
@@ -12,34 +13,34 @@ namespace Orvane {
 // scale, its colour and its local position. Every enable snaps the object back
 // to the values it had when first enabled and plays them again, so showing the
 // text object is all it takes to replay the effect.
-class MyTween : public orvane::Component {
+class MyTween : public eng::Component {
  public:
   static constexpr const char* kTypeName = "MyTween";
 
   bool scaleEnabled = false;
   float scaleTime = 0;
-  orvane::Vec3 endScale{0, 0, 0};
+  eng::Vec3 endScale{0, 0, 0};
   bool scaleRelative = false;
-  orvane::EventList scaleCompleteCallback;
+  eng::EventList scaleCompleteCallback;
 
   bool colorEnabled = false;
   float colorTime = 0;
   float colorDelay = 0;
-  orvane::Color endColor{0, 0, 0, 0};
-  orvane::EventList colorCompleteCallback;
+  eng::Color endColor{0, 0, 0, 0};
+  eng::EventList colorCompleteCallback;
 
   bool moveEnabled = false;
   float moveTime = 0;
   float moveDelay = 0;
-  orvane::Vec3 endPosition{0, 0, 0};
+  eng::Vec3 endPosition{0, 0, 0};
   bool moveRelative = false;
-  orvane::EventList moveCompleteCallback;
+  eng::EventList moveCompleteCallback;
 
   bool isPlaying() const { return isPlaying_; }
 
   void OnEnable() override;
   void Update() override;
-  void Reflect(orvane::FieldReader& fields) override;
+  void Reflect(eng::FieldReader& fields) override;
 
  private:
   void CaptureInitialValues();
@@ -49,25 +50,25 @@ class MyTween : public orvane::Component {
   void StepColor(double now);
 
   bool initialized_ = false;
-  orvane::Ref<orvane::UiText> text_;
+  eng::Ref<eng::UiText> text_;
   bool isPlaying_ = false;
 
   // The targets are taken with the start values, once: later edits of the
   // end settings do not change a replay.
-  orvane::Vec3 initialScale_, targetScale_;
-  orvane::Color initialColor_, targetColor_;
-  orvane::Vec3 initialPosition_, targetPosition_;
+  eng::Vec3 initialScale_, targetScale_;
+  eng::Color initialColor_, targetColor_;
+  eng::Vec3 initialPosition_, targetPosition_;
 
-  orvane::Vec3 scaleFrom_, scaleTo_;
+  eng::Vec3 scaleFrom_, scaleTo_;
   double scaleStartTime_ = 0;
   bool scaleDone_ = false;
 
-  orvane::Color colorFrom_, colorTo_;
+  eng::Color colorFrom_, colorTo_;
   double colorStartTime_ = 0;
   bool colorDone_ = false;
   bool colorDelayPending_ = false;
 
-  orvane::Vec3 moveFrom_, moveTo_;
+  eng::Vec3 moveFrom_, moveTo_;
   double moveStartTime_ = 0;
   bool moveDone_ = false;
   bool moveDelayPending_ = false;

@@ -9,8 +9,8 @@ void SpriteArrayScript::SetSpriteIndex(int n) {
   if (HasFrame(n)) index = n;
 }
 
-void SpriteArrayScript::OverrideSprite(const orvane::Sprite& s) {
-  if (orvane::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = s;
+void SpriteArrayScript::OverrideSprite(const eng::Sprite& s) {
+  if (eng::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = s;
 }
 
 void SpriteArrayScript::UpdateSprite() {
@@ -22,18 +22,18 @@ void SpriteArrayScript::UpdateSprite() {
   }
   if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) || !HasFrame(index))
     return;
-  if (orvane::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = spriteArray[index];
+  if (eng::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = spriteArray[index];
   shownIndex_ = index;
 }
 
 void SpriteArrayScript::OnCreate() {
-  spriteRenderer_ = gameObject().GetComponent<orvane::SpriteRenderer>();
+  spriteRenderer_ = gameObject().GetComponent<eng::SpriteRenderer>();
   lastFrameTime_ = Now();
 }
 
 void SpriteArrayScript::Update() { UpdateSprite(); }
 
-void SpriteArrayScript::Reflect(orvane::FieldReader& f) {
+void SpriteArrayScript::Reflect(eng::FieldReader& f) {
   f.Field("spriteArray", spriteArray);
   f.Field("autoAnimate", autoAnimate);
   f.Field("autoAnimateDelay", autoAnimateDelay);

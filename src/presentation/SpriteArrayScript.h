@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Sprite.h"
@@ -13,7 +14,7 @@ namespace Orvane {
 // pick the frame with SetSpriteIndex; it can also step through the frames on
 // its own at a fixed pace. A frame is drawn only when it differs from the one
 // on screen, so setting the same frame every frame costs nothing.
-class SpriteArrayScript : public orvane::Component {
+class SpriteArrayScript : public eng::Component {
  public:
   static constexpr const char* kTypeName = "SpriteArrayScript";
 
@@ -22,25 +23,25 @@ class SpriteArrayScript : public orvane::Component {
   float autoAnimateDelay = 0.1f;
   // Entries may be replaced at run time; the new picture shows at the next
   // change of index.
-  std::vector<orvane::Sprite> spriteArray;
+  std::vector<eng::Sprite> spriteArray;
 
   // Out-of-range frames are ignored; the frame is drawn at the next update.
   void SetSpriteIndex(int n);
   // Shows s at once and keeps it until the index next changes.
-  void OverrideSprite(const orvane::Sprite& s);
+  void OverrideSprite(const eng::Sprite& s);
   void UpdateSprite();
 
   int shownIndex() const { return shownIndex_; }
 
   void OnCreate() override;
   void Update() override;
-  void Reflect(orvane::FieldReader& fields) override;
+  void Reflect(eng::FieldReader& fields) override;
 
  private:
   bool HasFrame(int n) const { return n >= 0 && n < static_cast<int>(spriteArray.size()); }
 
   int shownIndex_ = -1;
-  orvane::Ref<orvane::SpriteRenderer> spriteRenderer_;
+  eng::Ref<eng::SpriteRenderer> spriteRenderer_;
   double lastFrameTime_ = 0;
 };
 

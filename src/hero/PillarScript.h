@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+
+namespace Orvane {
+
+class GameManager;
+
+// Slides a pillar left at the run manager's pillar speed and removes it once
+// it has passed the left edge of the sky. The hero, not the pillar, decides
+// what touching it means.
+class PillarScript : public eng::Component {
+ public:
+  static constexpr const char* kTypeName = "PillarScript";
+
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  eng::Ref<GameManager> gameManager;
+  eng::Ref<eng::Transform> cachedTransform;
+};
+
+}  // namespace Orvane
