@@ -1,18 +1,33 @@
 #include "core/RegisterComponents.h"
 
+#include "audio/SoundManager.h"
+#include "hero/OrvanePet.h"
+#include "hero/PillarScript.h"
+#include "hero/PlayerScript.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/MyTween.h"
 #include "presentation/SpriteArrayScript.h"
+#include "screens/ArcadeIntro.h"
+#include "screens/GameStartScreenManager.h"
+#include "screens/InterfaceManager.h"
+#include "screens/PetUnlockScreen.h"
 
 namespace Orvane {
 
 void RegisterGameComponents() {
   auto& registry = orvane::ComponentRegistry::Instance();
-  (void)registry;
+  registry.Add<Orvane::SoundManager>();
   registry.Add<Orvane::SpriteArrayScript>();
   registry.Add<Orvane::ImageArrayScript>();
   registry.Add<Orvane::MyTween>();
+  registry.Add<Orvane::PlayerScript>();
+  registry.Add<Orvane::OrvanePet>();
+  registry.Add<Orvane::PillarScript>();
+  registry.Add<Orvane::InterfaceManager>();
+  registry.Add<Orvane::GameStartScreenManager>();
+  registry.Add<Orvane::ArcadeIntro>();
+  registry.Add<Orvane::PetUnlockScreen>();
 }
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ class SoundManagerTest : public ::testing::Test {
     for (AudioSource* source : pool)
       if (source->clip == ClipOf(id)) return source;
     return nullptr;
+  }
+  bool HasObject(const std::string& name) const {
+    for (const auto& object : scene.objects())
+      if (object->name() == name) return true;
+    return false;
   }
   int PlayingCount() const {
     int playing = 0;
@@ -175,6 +181,8 @@ struct PlayCall {
   float pitch;
 };
 
+void PrintTo(const PlayCall& call, std::ostream* out) { *out << call.name; }
+
 class SoundManagerOverload : public SoundManagerTest,
                              public ::testing::WithParamInterface<PlayCall> {};
 
@@ -210,6 +218,8 @@ struct MuteCase {
   void (*unmute)();
   bool (*isMuted)();
 };
+
+void PrintTo(const MuteCase& kind, std::ostream* out) { *out << kind.name; }
 
 class SoundManagerMute : public SoundManagerTest,
                          public ::testing::WithParamInterface<MuteCase> {};
@@ -383,10 +393,11 @@ TEST_F(SoundManagerTest, ALaterManagerRemovesItselfAndTheFirstOutlivesSceneChang
   StepFrames(1);
 
   EXPECT_EQ(SoundManager::instance, manager);
-  EXPECT_EQ(scene.Find("SecondSoundManager"), nullptr);
+  EXPECT_FALSE(HasObject("SecondSoundManager"));
 
   scene.ClearForNewScene();
-  ASSERT_NE(scene.Find("SoundManager"), nullptr);
+  ASSERT_TRUE(HasObject("SoundManager"));
+  ASSERT_EQ(SoundManager::instance, manager);
   SoundManager::PlaySoundFX(Id::SOUND_FX_FLAP_1);
   EXPECT_EQ(pool[0]->clip, ClipOf(Id::SOUND_FX_FLAP_1));
 }

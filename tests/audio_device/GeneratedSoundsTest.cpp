@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ const ExpectedSound kSounds[] = {
     {"arcade_stage_complete", false, 1.0, 2.2},
     {"speak_letter_blip", false, 0.03, 0.08},
 };
+
+void PrintTo(const ExpectedSound& sound, std::ostream* out) { *out << sound.name; }
 
 // A step from silence to 1% of full scale is below what a listener hears as a click.
 constexpr int kQuietEdge = 328;

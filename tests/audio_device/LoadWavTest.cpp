@@ -36,7 +36,9 @@ struct WavShape {
   int strayDataBytes = 0;       // bytes after the last whole frame, counted in the chunk
 };
 
-// Sample i of channel c is i*2+c, so decoding order and sign handling show up.
+// Alternating signs and growing sizes show up any slip in byte order, sign or position.
+int16_t PatternSample(int i) { return static_cast<int16_t>(i % 2 ? -i : i); }
+
 Bytes MakeWav(const WavShape& shape) {
   Bytes body;
   PutTag(body, "WAVE");
@@ -56,7 +58,7 @@ Bytes MakeWav(const WavShape& shape) {
   PutTag(body, "data");
   const int values = shape.frames * shape.channels;
   PutU32(body, values * 2 + shape.strayDataBytes);
-  for (int i = 0; i < values; ++i) PutU16(body, static_cast<uint16_t>(static_cast<int16_t>(i % 2 ? -i : i)));
+  for (int i = 0; i < values; ++i) PutU16(body, static_cast<uint16_t>(PatternSample(i)));
   body.insert(body.end(), shape.strayDataBytes, 0);
   body.resize(body.size() - shape.missingDataBytes);
 
@@ -106,9 +108,9 @@ TEST_F(LoadWavTest, DecodesGoodFilesWithTheirLengthAndSamples) {
     EXPECT_EQ(clip->sampleRate, c.shape.sampleRate);
     ASSERT_EQ(clip->samples.size(), static_cast<size_t>(c.shape.frames * c.shape.channels));
     EXPECT_DOUBLE_EQ(clip->Seconds(), c.seconds);
-    EXPECT_EQ(clip->samples[2], 2);
-    EXPECT_EQ(clip->samples[3], -3);
-    EXPECT_EQ(clip->samples.back(), -static_cast<int>(clip->samples.size() - 1));
+    for (size_t i = 0; i < clip->samples.size(); ++i) {
+      ASSERT_EQ(clip->samples[i], PatternSample(static_cast<int>(i))) << "sample " << i;
+    }
     EXPECT_EQ(clip->deviceBuffer, -1);
   }
 }

@@ -30,7 +30,7 @@ Sound ArgusLaserLoop() {
   Buffer fizz = WindLoop(kLoop, rate, 5000.0, 2301);
   ScaleToPeak(fizz, 1.0f);
   for (size_t i = 0; i < out.size(); ++i) out[i] += 0.1f * fizz[i];
-  return FinishLoop(std::move(out), rate, 0.6f, 0.01);
+  return FinishLoop(std::move(out), rate, 0.6f, kLoop);  // a steady hum may start anywhere
 }
 
 // Argus arrives: a low dissonant cluster swelling out of a rumble as its

@@ -40,10 +40,20 @@ Sound FinishLoop(Buffer samples, int rate, float peak, double searchSeconds) {
   for (float& s : samples) s -= mean;
   SoftSaturate(samples);
   ScaleToPeak(samples, peak);
-  const size_t search = std::min(samples.size(), SampleCount(searchSeconds, rate));
-  const auto quietest = std::min_element(samples.begin(), samples.begin() + search,
-                                         [](float a, float b) { return std::abs(a) < std::abs(b); });
-  std::rotate(samples.begin(), quietest, samples.end());
+  // The start should be quiet and slow-moving on both sides of the seam:
+  // a zero crossing on a steep edge would still sound like a tick.
+  const size_t length = samples.size();
+  const size_t search = std::min(length, SampleCount(searchSeconds, rate));
+  size_t start = 0;
+  float best = std::abs(samples[0]) + std::abs(samples[length - 1]);
+  for (size_t k = 1; k < search; ++k) {
+    const float edge = std::abs(samples[k]) + std::abs(samples[k - 1]);
+    if (edge < best) {
+      best = edge;
+      start = k;
+    }
+  }
+  std::rotate(samples.begin(), samples.begin() + start, samples.end());
   return {rate, std::move(samples)};
 }
 

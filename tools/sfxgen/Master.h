@@ -10,7 +10,7 @@ Sound FinishEffect(Buffer samples, int rate, float peak);
 
 // Brings a loop to its level without touching its seam: the gain is the same
 // everywhere and no fades are applied. Then turns the loop so it starts on
-// its quietest sample within the first `searchSeconds`, which is where the
+// its quietest seam within the first `searchSeconds`, which is where the
 // score leaves a breath before its first note.
 Sound FinishLoop(Buffer samples, int rate, float peak, double searchSeconds);
 

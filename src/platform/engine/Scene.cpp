@@ -26,6 +26,12 @@ Scene::~Scene() {
 }
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  GameObject* o = CreateUnbuilt(std::move(name), parent);
+  o->live_ = true;
+  return o;
+}
+
+GameObject* Scene::CreateUnbuilt(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* o = objects_.back().get();
   o->SetParent(parent);

@@ -51,6 +51,7 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   // Objects --------------------------------------------------------------
+  // An object of the running scene; Activate() creates the components added to it.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Removes the object and its subtree at the end of the frame.
   void Remove(GameObject* object);
@@ -108,6 +109,7 @@ class Scene {
 
   // For the scene builder: objects join the running scene once fully built;
   // a failed build takes its objects back at once.
+  GameObject* CreateUnbuilt(std::string name, GameObject* parent);
   void MarkLive(GameObject& root);
   void DestroyUnbuilt(const std::vector<GameObject*>& objects);
 

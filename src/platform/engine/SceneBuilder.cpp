@@ -56,7 +56,7 @@ GameObject* BuildObject(BuildContext& ctx, const json& j, const std::string& par
     if (!kObjectKeys.count(key)) ctx.Fail(path, "no field \"" + key + "\" on an object (known: name, tag, active, position, rotation, scale, components, children, keepAcrossScenes)");
 
   Scene& scene = ctx.scene();
-  GameObject* o = scene.CreateObject(name, parent);
+  GameObject* o = scene.CreateUnbuilt(name, parent);
   built.push_back(o);
   ctx.Name(name, path, o);
   if (j.contains("tag")) {

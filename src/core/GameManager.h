@@ -1,0 +1,215 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/Engine.h"
+#include "core/GameTypes.h"
+#include "core/TimedEffects.h"
+#include "persistence/SaveData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Ui.h"
+
+namespace Orvane {
+
+class GameStartScreenManager;
+class ImageArrayScript;
+class InterfaceManager;
+class MyTween;
+class OrvanePet;
+class PetUnlockScreen;
+class PlayerScript;
+class SpriteArrayScript;
+
+// The run manager, on the object tagged "GameManager": the game mode, the
+// state of the run, the stage tables and the counters that end a stage, the
+// progress record, and the links to every other part. Others find it once by
+// its tag and then read and write the public fields below directly.
+class GameManager : public eng::Component, public GameManagerTypes, public CameraShakeState {
+ public:
+  static constexpr const char* kTypeName = "GameManager";
+  // First part of the version label the interface shows.
+  static constexpr const char* buildType = "P";
+  // The chimera's special attack: its swipes count as obstacles of its stage.
+  static constexpr int32_t numSpecialSwipes = 5;
+
+  // Set in the scene -------------------------------------------------------
+  GameMode gameMode = GameMode::ENDLESS;
+  eng::Ref<GameStartScreenManager> gameStartScreenManager;
+  eng::Ref<eng::GameObject> arcadeIntro;
+  eng::Ref<eng::GameObject> arcadeStageCompleteScreen;
+  eng::Ref<eng::UiText> textArcadeStageUnlockedEndless;
+  eng::Ref<eng::GameObject> arcadeGameCompleteScreen;
+  eng::Ref<eng::UiText> textArcadeGameCompleteParishedXTimes;
+  eng::Ref<eng::GameObject> bossEnergyParent;
+  eng::Ref<eng::UiImage> imageBossEnergy;
+  eng::Ref<eng::UiText> textDebug;
+  eng::Ref<PetUnlockScreen> petUnlockScreenScript;
+  eng::Ref<eng::GameObject> healthArea;
+  std::vector<eng::Ref<eng::UiImage>> imageHealth;
+  eng::Ref<eng::Transform> cameraTransform;
+  // cameraShakeAmount, cameraShakeDuration: from CameraShakeState.
+  float orvaneLeavesScreenArcadeSpeed = 1.0f;
+  std::vector<StageStruct> stages;
+  std::vector<StageArrayClass> stagesArcadeList;
+  std::vector<UnlockablePetsStruct> pets;
+  int32_t numObstaclesIncreasePerRound = 1;
+  eng::Ref<eng::GameObject> gameNameObject;
+  eng::Ref<eng::UiText> textTouchToStart;
+  eng::Ref<eng::UiText> textTapToFly;
+  eng::Ref<ImageArrayScript> imageArrayScriptHandTouch;
+  eng::Ref<eng::UiText> textScore;
+  eng::Ref<eng::UiText> textStage;
+  eng::Ref<eng::UiText> textStageArcadeNumber;
+  eng::Ref<eng::UiText> textStageArcadeStageComplete;
+  eng::Ref<eng::UiText> textDaedalus;
+  eng::Ref<eng::UiText> textMinos;
+  eng::Ref<PlayerScript> orvane;
+  eng::Ref<OrvanePet> orvanePet;
+  eng::Ref<eng::GameObject> tower;
+  eng::Ref<eng::Transform> transformOrvaneTowerStart;
+  eng::Ref<eng::Transform> transformOrvaneTowerEnd;
+  eng::Ref<eng::Transform> towerLeftmostPosition;
+  eng::Ref<eng::Transform> orvaneRightmostTransformArcade;
+  eng::Ref<eng::GameObject> thoughtBubble;
+  eng::Ref<eng::GameObject> sky1;
+  eng::Ref<eng::GameObject> sky2;
+  eng::Ref<eng::GameObject> skyTop;
+  const eng::Template* pillarPrefab = nullptr;
+  eng::Ref<eng::Transform> leftmostSkyTransform;
+  float skySpeed = 0.5f;
+  float pillarSpeed = 2.0f;
+  float spawnTimeBetweenPillars = 2.0f;
+  eng::Ref<eng::UiImage> flashScreenImage;
+
+  // Run fields, read and written by others ---------------------------------
+  GameState gameState = GameState::PRE_GAME_INIT;
+  int32_t score = 0;
+  bool newHighScore = false;
+  int32_t obstaclesSpawned = 0;
+  int32_t obstaclesPast = 0;
+  bool gameOver = false;
+  // 1 play again, 2 back to the start screen.
+  int32_t playAgainButtonPressed = 0;
+  SaveData saveData;
+  int32_t numPetsUnlocked = 0;
+  bool justInstalled = false;
+
+  // Operations others call --------------------------------------------------
+  // Redraws the three health icons from the hero's health.
+  void UpdateHealthIcons();
+  void ButtonPressed_HomeArcadeComplete();
+  // The highest pet number whose threshold `score` reaches; 0 for none.
+  int32_t GetNumPetsUnlocked(int32_t score) const;
+  // Shows pet number `pet` beside the hero; 0, or a number with no pet, hides it.
+  void SetOrvanePet(int32_t pet);
+  // Applies the saved sound and music switches.
+  void GameSoundLogic();
+  void STAGEEVENT_StageStartCallbackBossMusic();
+  void TWEEN_TextStageArcadeNumberComplete();
+  void TWEEN_OnPlayCutsceneBubbleThought();
+  void MYTWEEN_StageTextComplete();
+  // Diagnostics go nowhere in a release of the game.
+  void DebugLog(std::string_view /*message*/) const {}
+  bool IsProductionBuild() const { return true; }
+
+  // The run as the automation report shows it, added to `line`.
+  void WriteReport(nlohmann::json& line) const;
+
+  // The run's own copy of the table being played, and where it is.
+  const std::vector<StageStruct>& CurrentStages() const { return currentStages; }
+  int32_t CurrentStageIndex() const { return currentStageIndex; }
+  const StageStruct& CurrentStage() const;
+
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+  void Reflect(eng::FieldReader& f) override;
+  void Methods(eng::MethodTable& t) override;
+
+ private:
+  // Creation, start and the frame loop (GameManager.cpp).
+  void ResetRun();
+  void BeginLeavingTower();
+  void FadeOrvaneIn();
+  void ShowArcadeStageNumber();
+  void RunStateStep();
+  void StepPreGameInit();
+  void StepWaitForFirstInput();
+  void StepOrvaneLeavesTowerInit();
+  void StepOrvaneLeavesTowerRun();
+  void StepWaitForFlapInit();
+  void StepWaitForFlap();
+  void StepPlaying();
+  void PlaceCamera();
+  void ScrollSky();
+  void MendStoredProgress();
+  StageStruct& CurrentStageEntry();
+
+  // The end of an ARCADE level and of the last one (GameManagerArcade.cpp).
+  void StepNextArcadeStageInit();
+  void StepNextArcadeStageRun();
+  void StepNextArcadeStageSummaryRun();
+  void StepNextArcadeStageSummaryCleanup();
+  void StepArcadeModeCompleteInit();
+  void ShowLevelComplete(int32_t levelsDone);
+
+  // Stages and spawning (GameManagerStages.cpp).
+  void AdjustStageTables();
+  void MakeRunCopy();
+  void StepStage();
+  void BeginStage();
+  bool CheckStageComplete();
+  void AdvanceStage();
+  void EndArcadeLevel();
+  void GrowEndlessTable();
+  void RestoreSkyColor();
+  void SetBossEnergyVisible(bool shown);
+  void UpdateBossEnergyBar();
+  void SpawnPillar();
+
+  // Health, dying and game over (GameManagerDeath.cpp).
+  void StartDying();
+  void StepDyingCleanup();
+  void StepPetUnlocked();
+  void StepGameOver();
+  void HideFlashScreen();
+
+  // Pets (GameManagerPets.cpp).
+  void DerivePetThresholds();
+
+  eng::Ref<InterfaceManager> interfaceManager;
+  std::vector<StageStruct> currentStages;
+  int32_t currentStageIndex = 0;
+  eng::Vec3 cameraStartPosition;
+  eng::Vec3 towerStartPosition;
+  eng::Ref<eng::SpriteRenderer> sky1Renderer;
+  eng::Ref<eng::SpriteRenderer> sky2Renderer;
+  eng::Ref<eng::SpriteRenderer> skyTopRenderer;
+  eng::Color skyStartColor;
+  double nextPillarTime = 0;
+  bool stageStartPending = true;
+  eng::Ref<MyTween> textStageTween;
+  eng::Color flashScreenStartColor;
+  eng::RoutineHandle handTouchRoutine;
+  eng::Ref<SpriteArrayScript> petSpriteArray;
+  std::vector<std::string> daedalusLines;
+  std::vector<std::string> minosLines;
+  bool levelCompleteWaiting = false;
+  double levelCompleteDelay = 1.0;
+  double levelCompleteTime = 0;
+  eng::Vec2 bossEnergyFullSize;
+};
+
+}  // namespace Orvane

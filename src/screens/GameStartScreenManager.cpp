@@ -1,0 +1,100 @@
+#include "screens/GameStartScreenManager.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "persistence/SaveGame.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
+#include "screens/PetButton.h"
+
+namespace Orvane {
+
+namespace {
+
+void PlayButtonSound() {
+  SoundManager::PlaySoundFX(SoundManager::SoundId::SOUND_FX_BUTTON_PRESS);
+}
+
+}  // namespace
+
+void GameStartScreenManager::OnEnable() {
+  eng::GameObject* holder = scene().FindWithTag("GameManager");
+  gameManager = holder ? holder->GetComponent<GameManager>() : nullptr;
+  if (gameManager) ShowSelectedPet(gameManager->saveData.selectedPet);
+}
+
+void GameStartScreenManager::Update() {
+  if (gameManager) imageEndlessLock->gameObject().SetActive(!EndlessOpen());
+}
+
+// A best score brought in from an older save opens ENDLESS as well.
+bool GameStartScreenManager::EndlessOpen() const {
+  const SaveData& save = gameManager->saveData;
+  return save.endlessUnlocked != 0 || save.bestScore != 0;
+}
+
+void GameStartScreenManager::ButtonPressed_Arcade() {
+  if (!gameManager) return;
+  gameManager->gameMode = GameManager::GameMode::ARCADE;
+  PlayButtonSound();
+  StartGame();
+}
+
+void GameStartScreenManager::ButtonPressed_Endless() {
+  if (!gameManager) return;
+  if (!EndlessOpen()) {
+    ShowHelp("Defeat a Boss in Arcade mode to unlock Endless mode.");
+    PlayButtonSound();
+    return;
+  }
+  StartGame();
+  gameManager->gameMode = GameManager::GameMode::ENDLESS;
+  PlayButtonSound();
+}
+
+void GameStartScreenManager::ButtonPressed_Pet() {
+  if (!gameManager) return;
+  SaveData& save = gameManager->saveData;
+  const int unlocked = gameManager->GetNumPetsUnlocked(save.bestScore);
+  if (unlocked > 0)
+    save.selectedPet = NextPetInCycle(save.selectedPet, unlocked);
+  else
+    ShowHelp("Defeat Bosses in Endless mode to unlock pets.");
+  ShowSelectedPet(save.selectedPet);
+  gameManager->SetOrvanePet(save.selectedPet);
+  PlayButtonSound();
+  SaveGame::Instance->Save();
+}
+
+// Hiding the screen at once keeps a second press from reaching it before the
+// run manager has started the game.
+void GameStartScreenManager::StartGame() {
+  GameStartPressed = true;
+  gameObject().SetActive(false);
+  textHelp->gameObject().SetActive(false);
+}
+
+void GameStartScreenManager::ShowHelp(const char* message) {
+  textHelp->text = message;
+  ShowAgain(textHelp->gameObject());
+}
+
+void GameStartScreenManager::ShowSelectedPet(int pet) {
+  ShowPetOnButton(*textPetButton, *imagePetButton, *imageArrayScriptPetButton, pet);
+}
+
+void GameStartScreenManager::Reflect(eng::FieldReader& f) {
+  f.Field("imageArrayScriptPetButton", imageArrayScriptPetButton);
+  f.Field("textPetButton", textPetButton);
+  f.Field("imagePetButton", imagePetButton);
+  f.Field("imageEndlessLock", imageEndlessLock);
+  f.Field("textHelp", textHelp);
+}
+
+void GameStartScreenManager::Methods(eng::MethodTable& t) {
+  t.Add("ButtonPressed_Arcade", [this] { ButtonPressed_Arcade(); });
+  t.Add("ButtonPressed_Endless", [this] { ButtonPressed_Endless(); });
+  t.Add("ButtonPressed_Pet", [this] { ButtonPressed_Pet(); });
+}
+
+}  // namespace Orvane

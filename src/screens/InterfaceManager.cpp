@@ -1,0 +1,217 @@
+#include "screens/InterfaceManager.h"
+
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "persistence/SaveGame.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
+#include "screens/PetButton.h"
+
+namespace Orvane {
+
+namespace {
+
+using SoundId = SoundManager::SoundId;
+
+constexpr eng::Color kWhite{1, 1, 1, 1};
+constexpr eng::Color kNewBestYellow{1, 0.92156863f, 0.015686275f, 1};
+
+void PlayButtonSound() { SoundManager::PlaySoundFX(SoundId::SOUND_FX_BUTTON_PRESS); }
+
+int Toggled(int32_t flag) { return flag == 1 ? 0 : 1; }
+
+}  // namespace
+
+void InterfaceManager::Start() {
+  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  textGameVersion->text = std::string(GameManager::buildType) + "." +
+                          std::to_string(versionMajor) + "." + std::to_string(versionMinor);
+  gameObjectGameOver->SetActive(false);
+  soundFXButtonImages = buttonSoundFX->gameObject().GetComponent<ImageArrayScript>();
+  musicButtonImages = buttonMusic->gameObject().GetComponent<ImageArrayScript>();
+  RefreshSoundButtons();
+  button_DEBUGreset->gameObject().SetActive(!gameManager->IsProductionBuild());
+  textCredits->gameObject().SetActive(false);
+  textPetHelp->gameObject().SetActive(false);
+}
+
+void InterfaceManager::ShowGameOver() {
+  const SaveData& save = gameManager->saveData;
+  const bool endless = gameManager->gameMode == GameManager::GameMode::ENDLESS;
+  scorePanel->SetActive(endless);
+  arcadePanel->SetActive(!endless);
+  if (!endless) textArcadeStage->text = "stage " + std::to_string(save.arcadeStage + 1);
+
+  textCredits->gameObject().SetActive(false);
+  textPetHelp->gameObject().SetActive(false);
+  gameObject().SetActive(true);
+  gameObjectGameOver->SetActive(true);
+  imageDarken->gameObject().SetActive(true);
+  buttonSettings->gameObject().SetActive(true);
+  soundButtonsArea->SetActive(false);
+
+  textScore->text = std::to_string(gameManager->score);
+  textBest->text = std::to_string(save.bestScore);
+  SetScoreColor(kWhite);
+
+  petHighlight->SetActive(gameManager->GetNumPetsUnlocked(gameManager->score) >
+                          gameManager->numPetsUnlocked);
+
+  textGameOverHeader->text = "game over";
+  ShowSelectedPet(save.selectedPet);
+  if (gameManager->newHighScore) {
+    textGameOverHeader->text = "new best!";
+    flashRoutine = StartRoutine(FlashNewBest());
+  }
+  // The same tune ends every run, new best or not.
+  SoundManager::PlaySoundFX(SoundId::MUSIC_GAME_OVER_NEW_HIGH_SCORE);
+}
+
+void InterfaceManager::HideGameOver() {
+  if (flashRoutine) StopRoutine(flashRoutine);
+  gameObject().SetActive(false);
+  gameObjectGameOver->SetActive(false);
+  imageDarken->gameObject().SetActive(false);
+}
+
+void InterfaceManager::ButtonPressed_PlayAgain() {
+  gameManager->playAgainButtonPressed = 1;
+  HideGameOver();
+  PlayButtonSound();
+}
+
+void InterfaceManager::ButtonPressed_Home() {
+  gameManager->playAgainButtonPressed = 2;
+  HideGameOver();
+  PlayButtonSound();
+}
+
+void InterfaceManager::ButtonPressed_Pet() {
+  SaveData& save = gameManager->saveData;
+  const int unlocked = gameManager->GetNumPetsUnlocked(save.bestScore);
+  petHighlight->SetActive(false);
+  if (unlocked > 0) {
+    save.selectedPet = NextPetInCycle(save.selectedPet, unlocked);
+  } else {
+    ShowAgain(textPetHelp->gameObject());
+    textCredits->gameObject().SetActive(false);
+  }
+  ShowSelectedPet(save.selectedPet);
+  gameManager->SetOrvanePet(save.selectedPet);
+  PlayButtonSound();
+  SaveGame::Instance->Save();
+}
+
+void InterfaceManager::ButtonPressed_Settings() {
+  buttonSettings->gameObject().SetActive(false);
+  soundButtonsArea->SetActive(true);
+  RefreshSoundButtons();
+  PlayButtonSound();
+}
+
+// The switch is applied and saved before the button sound, so switching the
+// effects on is heard at once and switching them off is silent.
+void InterfaceManager::ButtonPressed_SoundFX() {
+  gameManager->saveData.soundFXOn = Toggled(gameManager->saveData.soundFXOn);
+  RefreshSoundButtons();
+  gameManager->GameSoundLogic();
+  SaveGame::Instance->Save();
+  PlayButtonSound();
+}
+
+void InterfaceManager::ButtonPressed_Music() {
+  gameManager->saveData.musicOn = Toggled(gameManager->saveData.musicOn);
+  RefreshSoundButtons();
+  gameManager->GameSoundLogic();
+  SaveGame::Instance->Save();
+  PlayButtonSound();
+}
+
+void InterfaceManager::ButtonPressed_Credits() {
+  textCredits->gameObject().SetActive(true);
+  textPetHelp->gameObject().SetActive(false);
+  PlayButtonSound();
+}
+
+// Leaves the switches and the pet button showing the old values, and saves
+// nothing: the next save writes the defaults.
+void InterfaceManager::ButtonPressed_DEBUG_Reset() {
+  SaveGame::Instance->ResetProgress();
+  PlayButtonSound();
+}
+
+void InterfaceManager::GotoGamePageInStore() {
+  const auto& openUrl = scene().services().openUrl;
+  if (!storePageUrl.empty() && openUrl) openUrl(storePageUrl);
+}
+
+void InterfaceManager::RefreshSoundButtons() {
+  const SaveData& save = gameManager->saveData;
+  soundFXButtonImages->SetImageIndex(save.soundFXOn == 1 ? 0 : 1);
+  musicButtonImages->SetImageIndex(save.musicOn == 1 ? 0 : 1);
+}
+
+void InterfaceManager::ShowSelectedPet(int pet) {
+  ShowPetOnButton(*textPetButton, *imagePetButton, *imageArrayScriptPetButton, pet);
+}
+
+void InterfaceManager::SetScoreColor(const eng::Color& color) {
+  textScore->color = color;
+  textBest->color = color;
+}
+
+// Swaps the scores between white and yellow every flashDuration, yellow
+// first, until HideGameOver stops it.
+eng::Routine InterfaceManager::FlashNewBest() {
+  double curTime = Now();
+  int count = 0;
+  while (true) {
+    if (Now() - curTime > flashDuration) {
+      curTime = Now();
+      count = (count + 1) % 2;
+    }
+    SetScoreColor(count == 1 ? kNewBestYellow : kWhite);
+    co_await eng::NextFrame{};
+  }
+}
+
+void InterfaceManager::Reflect(eng::FieldReader& f) {
+  f.Field("gameObjectGameOver", gameObjectGameOver);
+  f.Field("buttonSettings", buttonSettings);
+  f.Field("soundButtonsArea", soundButtonsArea);
+  f.Field("buttonSoundFX", buttonSoundFX);
+  f.Field("buttonMusic", buttonMusic);
+  f.Field("imageDarken", imageDarken);
+  f.Field("textGameOverHeader", textGameOverHeader);
+  f.Field("scorePanel", scorePanel);
+  f.Field("arcadePanel", arcadePanel);
+  f.Field("textArcadeStage", textArcadeStage);
+  f.Field("textScore", textScore);
+  f.Field("textBest", textBest);
+  f.Field("flashDuration", flashDuration);
+  f.Field("textPetButton", textPetButton);
+  f.Field("imagePetButton", imagePetButton);
+  f.Field("imageArrayScriptPetButton", imageArrayScriptPetButton);
+  f.Field("petHighlight", petHighlight);
+  f.Field("button_DEBUGreset", button_DEBUGreset);
+  f.Field("textCredits", textCredits);
+  f.Field("textPetHelp", textPetHelp);
+  f.Field("textGameVersion", textGameVersion);
+  f.Field("storePageUrl", storePageUrl);
+}
+
+void InterfaceManager::Methods(eng::MethodTable& t) {
+  t.Add("ButtonPressed_PlayAgain", [this] { ButtonPressed_PlayAgain(); });
+  t.Add("ButtonPressed_Home", [this] { ButtonPressed_Home(); });
+  t.Add("ButtonPressed_Pet", [this] { ButtonPressed_Pet(); });
+  t.Add("ButtonPressed_Settings", [this] { ButtonPressed_Settings(); });
+  t.Add("ButtonPressed_SoundFX", [this] { ButtonPressed_SoundFX(); });
+  t.Add("ButtonPressed_Music", [this] { ButtonPressed_Music(); });
+  t.Add("ButtonPressed_Credits", [this] { ButtonPressed_Credits(); });
+  t.Add("ButtonPressed_DEBUG_Reset", [this] { ButtonPressed_DEBUG_Reset(); });
+  t.Add("GotoGamePageInStore", [this] { GotoGamePageInStore(); });
+}
+
+}  // namespace Orvane

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "core/Engine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Ui.h"
+#include "presentation/ImageArrayScript.h"
+
+namespace Orvane {
+
+class GameManager;
+
+// The game-over panel and its buttons: play again, home, the pet button, the
+// settings button with its two sound switches, credits and a debug reset. It
+// sits on the interface's root object (tag "InterfaceManager"), which must be
+// active when the scene starts so that Start has run before the run manager
+// first calls ShowGameOver; the first HideGameOver deactivates it.
+class InterfaceManager : public eng::Component {
+ public:
+  static constexpr const char* kTypeName = "InterfaceManager";
+
+  eng::Ref<eng::GameObject> gameObjectGameOver;
+  eng::Ref<eng::UiButton> buttonSettings;  // hidden while the switches show
+  eng::Ref<eng::GameObject> soundButtonsArea;
+  // Each switch's object carries an ImageArrayScript: frame 0 on, frame 1 off.
+  eng::Ref<eng::UiButton> buttonSoundFX;
+  eng::Ref<eng::UiButton> buttonMusic;
+  eng::Ref<eng::UiImage> imageDarken;
+  eng::Ref<eng::UiText> textGameOverHeader;
+  eng::Ref<eng::GameObject> scorePanel;   // after ENDLESS runs
+  eng::Ref<eng::GameObject> arcadePanel;  // after ARCADE runs
+  eng::Ref<eng::UiText> textArcadeStage;
+  eng::Ref<eng::UiText> textScore;
+  eng::Ref<eng::UiText> textBest;
+  float flashDuration = 0.5f;  // seconds between two colours of a new best
+  eng::Ref<eng::UiText> textPetButton;                   // while no pet is chosen
+  eng::Ref<eng::UiImage> imagePetButton;                 // while a pet is chosen
+  eng::Ref<ImageArrayScript> imageArrayScriptPetButton;  // frame k - 1 shows pet k
+  eng::Ref<eng::GameObject> petHighlight;  // the run just ended unlocked a pet
+  eng::Ref<eng::UiButton> button_DEBUGreset;
+  eng::Ref<eng::UiText> textCredits;
+  eng::Ref<eng::UiText> textPetHelp;
+  eng::Ref<eng::UiText> textGameVersion;
+  // The game's page in the app store; nothing opens while it is empty.
+  std::string storePageUrl;
+
+  // Called by the run manager when a run has ended.
+  void ShowGameOver();
+
+  void ButtonPressed_PlayAgain();
+  void ButtonPressed_Home();
+  void ButtonPressed_Pet();
+  void ButtonPressed_Settings();
+  void ButtonPressed_SoundFX();
+  void ButtonPressed_Music();
+  void ButtonPressed_Credits();
+  void ButtonPressed_DEBUG_Reset();
+  void GotoGamePageInStore();
+  void HideGameOver();
+
+  void Start() override;
+  void Reflect(eng::FieldReader& fields) override;
+  void Methods(eng::MethodTable& table) override;
+
+ private:
+  void RefreshSoundButtons();
+  void ShowSelectedPet(int pet);
+  eng::Routine FlashNewBest();
+  void SetScoreColor(const eng::Color& color);
+
+  eng::Ref<GameManager> gameManager;
+  eng::Ref<ImageArrayScript> soundFXButtonImages;
+  eng::Ref<ImageArrayScript> musicButtonImages;
+  eng::RoutineHandle flashRoutine;
+  int versionMajor = 1;
+  int versionMinor = 6;
+};
+
+}  // namespace Orvane

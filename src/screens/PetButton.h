@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ui.h"
+#include "presentation/ImageArrayScript.h"
+
+// The pet buttons of the start screen and of the game-over panel work alike.
+namespace Orvane {
+
+// A caption while no pet is chosen (pet 0), the pet's picture (frame pet - 1)
+// once one is.
+void ShowPetOnButton(eng::UiText& caption, eng::UiImage& picture, ImageArrayScript& frames,
+                     int pet);
+
+// The pet after `selectedPet` when `numUnlocked` (at least 1) pets are open:
+// none, pet 1, ..., pet n, none again.
+int NextPetInCycle(int selectedPet, int numUnlocked);
+
+// Hides then shows an object, which restarts whatever the scene animates on
+// it when it is shown.
+void ShowAgain(eng::GameObject& object);
+
+}  // namespace Orvane
