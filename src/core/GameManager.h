@@ -122,7 +122,14 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void MYTWEEN_StageTextComplete();
   // Diagnostics go nowhere in a release of the game.
   void DebugLog(std::string_view /*message*/) const {}
-  bool IsProductionBuild() const { return true; }
+  // Developer builds show the interface's save reset button.
+  bool IsProductionBuild() const {
+#ifdef ORVANE_DEBUG_TOOLS
+    return false;
+#else
+    return true;
+#endif
+  }
 
   // The run as the automation report shows it, added to `line`.
   void WriteReport(nlohmann::json& line) const;
@@ -155,7 +162,6 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void PlaceCamera();
   void ScrollSky();
   void MendStoredProgress();
-  StageStruct& CurrentStageEntry();
 
   // The end of an ARCADE level and of the last one (GameManagerArcade.cpp).
   void StepNextArcadeStageInit();
@@ -209,6 +215,7 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   bool levelCompleteWaiting = false;
   double levelCompleteDelay = 1.0;
   double levelCompleteTime = 0;
+  eng::Ref<eng::UiRect> bossEnergyRect;
   eng::Vec2 bossEnergyFullSize;
 };
 

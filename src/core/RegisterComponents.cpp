@@ -1,9 +1,11 @@
 #include "core/RegisterComponents.h"
 
 #include "audio/SoundManager.h"
+#include "core/GameManager.h"
 #include "hero/OrvanePet.h"
 #include "hero/PillarScript.h"
 #include "hero/PlayerScript.h"
+#include "persistence/SaveGame.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/MyTween.h"
@@ -28,6 +30,8 @@ void RegisterGameComponents() {
   registry.Add<Orvane::GameStartScreenManager>();
   registry.Add<Orvane::ArcadeIntro>();
   registry.Add<Orvane::PetUnlockScreen>();
+  registry.Add<Orvane::GameManager>();
+  registry.Add<Orvane::SaveGame>();
 }
 
 }  // namespace Orvane

@@ -1,5 +1,7 @@
 #include "core/TimedEffects.h"
 
+#include <utility>
+
 #include "platform/engine/GameObject.h"
 
 namespace Orvane {
@@ -29,7 +31,7 @@ float Progress(double elapsed, float duration, bool& done) {
 // routine then ends at its next step without touching the target again.
 template <class Target, class Value, class Read, class Write>
 eng::Routine Transition(eng::Ref<Target> target, Read read, Write write, Value endValue,
-                           float duration, CompletionCallback callback) {
+                        float duration, CompletionCallback callback) {
   if (!target) co_return;
   const double startTime = SceneOf(*target).Now();
   const Value startValue = read(*target);
@@ -45,25 +47,23 @@ eng::Routine Transition(eng::Ref<Target> target, Read read, Write write, Value e
 
 }  // namespace
 
-eng::Routine SpriteRendererColorTransition(eng::Ref<eng::SpriteRenderer> sr,
-                                              eng::Color endColor, float duration,
-                                              CompletionCallback callback) {
+eng::Routine SpriteRendererColorTransition(eng::Ref<eng::SpriteRenderer> sr, eng::Color endColor,
+                                           float duration, CompletionCallback callback) {
   return Transition(
       sr, [](const eng::SpriteRenderer& r) { return r.color; },
       [](eng::SpriteRenderer& r, eng::Color c) { r.color = c; }, endColor, duration,
       std::move(callback));
 }
 
-eng::Routine ImageColorTransition(eng::Ref<eng::UiImage> image, eng::Color endColor,
-                                     float duration, CompletionCallback callback) {
+eng::Routine ImageColorTransition(eng::Ref<eng::UiImage> image, eng::Color endColor, float duration,
+                                  CompletionCallback callback) {
   return Transition(
       image, [](const eng::UiImage& i) { return i.color; },
-      [](eng::UiImage& i, eng::Color c) { i.color = c; }, endColor, duration,
-      std::move(callback));
+      [](eng::UiImage& i, eng::Color c) { i.color = c; }, endColor, duration, std::move(callback));
 }
 
-eng::Routine ScaleOverTime(eng::Ref<eng::Transform> trans_in, float end_scale,
-                              float duration, CompletionCallback callback) {
+eng::Routine ScaleOverTime(eng::Ref<eng::Transform> trans_in, float end_scale, float duration,
+                           CompletionCallback callback) {
   return Transition(
       trans_in, [](const eng::Transform& t) { return t.localScale(); },
       [](eng::Transform& t, eng::Vec3 s) { t.SetLocalScale(s); },

@@ -31,16 +31,16 @@ struct CameraShakeState {
 
 // Fades the colour from its current value to endColor over `duration`
 // seconds; a duration of 0 sets endColor and calls back at once.
-eng::Routine SpriteRendererColorTransition(eng::Ref<eng::SpriteRenderer> sr,
-                                              eng::Color endColor, float duration,
-                                              CompletionCallback callback);
-eng::Routine ImageColorTransition(eng::Ref<eng::UiImage> image, eng::Color endColor,
-                                     float duration, CompletionCallback callback);
+eng::Routine SpriteRendererColorTransition(eng::Ref<eng::SpriteRenderer> sr, eng::Color endColor,
+                                           float duration, CompletionCallback callback);
+eng::Routine ImageColorTransition(eng::Ref<eng::UiImage> image, eng::Color endColor, float duration,
+                                  CompletionCallback callback);
 // Scales the local scale from its current value to a uniform end_scale.
-eng::Routine ScaleOverTime(eng::Ref<eng::Transform> trans_in, float end_scale,
-                              float duration, CompletionCallback callback);
+eng::Routine ScaleOverTime(eng::Ref<eng::Transform> trans_in, float end_scale, float duration,
+                           CompletionCallback callback);
 // Jitters the offset every frame for the state's duration, then puts its x
-// and y back to 0; z is never touched.
+// and y back to 0; z is never touched. Start it on the state's owner, so the
+// routine ends with it.
 eng::Routine CameraShake(eng::Scene& scene, CameraShakeState& state);
 // Swaps the tapping hand between frames 0 and 1 every half second until
 // stopped.

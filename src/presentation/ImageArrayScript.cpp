@@ -13,7 +13,8 @@ void ImageArrayScript::SetImageIndex(int n) {
 }
 
 void ImageArrayScript::UpdateImage() {
-  if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) || !HasFrame(index))
+  if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) ||
+      !HasFrame(index))
     return;
   if (eng::UiImage* image = image_.Get()) image->SetOverrideSprite(spriteArray[index]);
   shownIndex_ = index;

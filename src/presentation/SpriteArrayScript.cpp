@@ -20,7 +20,8 @@ void SpriteArrayScript::UpdateSprite() {
     lastFrameTime_ = now;
     if (HasFrame(next)) index = next;
   }
-  if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) || !HasFrame(index))
+  if (shownIndex_ == index || shownIndex_ >= static_cast<int>(spriteArray.size()) ||
+      !HasFrame(index))
     return;
   if (eng::SpriteRenderer* renderer = spriteRenderer_.Get()) renderer->sprite = spriteArray[index];
   shownIndex_ = index;

@@ -1,11 +1,10 @@
-#include "presentation/ImageArrayScript.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "presentation/ImageArrayScript.h"
 
 namespace Orvane {
 namespace {
@@ -33,7 +32,9 @@ class ImageArrayScriptTest : public ::testing::Test {
   void Steps(int frames) {
     for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
   }
-  int Shown() const { return image->hasOverride ? image->overrideSprite.picture : image->sprite.picture; }
+  int Shown() const {
+    return image->hasOverride ? image->overrideSprite.picture : image->sprite.picture;
+  }
 
   eng::Scene scene;
   eng::GameObject* object = nullptr;

@@ -1,5 +1,3 @@
-#include "presentation/MyTween.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
+#include "presentation/MyTween.h"
 
 namespace Orvane {
 namespace {
@@ -81,7 +80,9 @@ struct TweenRig {
     return {};
   }
   int Completions(Channel c) const {
-    return c == Channel::Scale ? counter->scale : c == Channel::Color ? counter->color : counter->move;
+    return c == Channel::Scale   ? counter->scale
+           : c == Channel::Color ? counter->color
+                                 : counter->move;
   }
   void Steps(int frames) {
     for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
@@ -97,7 +98,8 @@ struct TweenRig {
 class MyTweenTest : public ::testing::Test, protected TweenRig {};
 
 void ExpectNear(const Values& actual, const Values& expected) {
-  for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "component " << i;
+  for (size_t i = 0; i < actual.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "component " << i;
 }
 
 struct ChannelCase {

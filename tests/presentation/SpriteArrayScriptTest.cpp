@@ -1,5 +1,3 @@
-#include "presentation/SpriteArrayScript.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "presentation/SpriteArrayScript.h"
 
 namespace Orvane {
 namespace {

@@ -15,7 +15,7 @@ Sound HarpyAttack() {
                     .attack = 0.012,
                     .release = 0.12},
                    rate, 901);
-  return FinishEffect(std::move(cry), rate, 0.75f);
+  return FinishEffect(std::move(cry), rate, 0.7f);
 }
 
 }  // namespace sfxgen

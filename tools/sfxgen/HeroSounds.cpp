@@ -16,13 +16,12 @@ Sound Flap() {
   const int rate = kEffectRate;
   Buffer out(SampleCount(kLength, rate));
   Noise noise(101);
-  Svf wing;
-  OnePole soften;
+  Svf wing, soften;
   Phase flutter, push;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
     const double centre = t < 0.05 ? Glide(t, 0.0, 0.05, 450.0, 1300.0) : Glide(t, 0.05, kLength, 1300.0, 650.0);
-    const double rush = soften.Lowpass(wing.Run(noise.White(), centre, 0.9, rate).band, 3800.0, rate);
+    const double rush = soften.Run(wing.Run(noise.White(), centre, 0.9, rate).band, 3000.0, 0.7, rate).low;
     const double feathers = 1.0 + 0.3 * Sine(flutter.Advance(62.0, rate));
     const double air = Sine(push.Advance(Glide(t, 0.0, 0.06, 120.0, 70.0), rate)) * Strike(t, 0.008, 0.03);
     out[i] = static_cast<float>(rush * feathers * Gate(t, kLength, 0.03, 0.11) + 0.35 * air);
@@ -30,11 +29,11 @@ Sound Flap() {
   return FinishEffect(std::move(out), rate, 0.5f);
 }
 
-// A two-note chime, a fourth apart, with a lyre string under the top note.
+// A two-note chime rising a fifth, with a lyre string under the top note.
 Sound Scored() {
   const int rate = kEffectRate;
   Buffer out(SampleCount(0.32, rate), 0.0f);
-  MixInto(out, Bell(MidiToHz(83), 0.05, rate), 0.0, rate, 0.55f);
+  MixInto(out, Bell(MidiToHz(81), 0.05, rate), 0.0, rate, 0.55f);
   MixInto(out, Bell(MidiToHz(88), 0.09, rate), 0.065, rate, 1.0f);
   MixInto(out, Pluck(MidiToHz(76), 0.25, rate, {.decay = 0.25, .brightness = 0.7}), 0.065, rate, 0.35f);
   return FinishEffect(std::move(out), rate, 0.6f);

@@ -59,12 +59,12 @@ Buffer Pluck(double hz, double hold, int rate, const PluckVoice& voice) {
   }
 
   Noise noise(static_cast<uint64_t>(hz * 1000.0));
-  OnePole fingerTone;
+  Svf fingerTone;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
     double s = 0.0;
     for (DecayingPartial& p : partials) s += p.Next();
-    const double finger = fingerTone.Lowpass(noise.White(), 3000.0, rate) * Strike(t, 0.0005, 0.004);
+    const double finger = fingerTone.Run(noise.White(), 2500.0, 0.7, rate).low * Strike(t, 0.0005, 0.004);
     const double envelope = SmoothRamp(t / kAttack) * SmoothRamp((ring - t) / voice.release);
     out[i] = static_cast<float>((s + 0.25 * finger) * envelope);
   }

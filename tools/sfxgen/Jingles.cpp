@@ -18,9 +18,12 @@ void FadeOutTail(Buffer& samples, int rate, double length, double fade) {
   }
 }
 
-// A sustained chord for pieces that play once: the looping pad, shut off at both ends.
+// Sustained chords for pieces that play once: the looping pad, given a
+// second of spare loop so nothing blends round from the end, and shut off at
+// both ends.
 Buffer HeldChords(const std::vector<PadChord>& chords, double length, int rate) {
-  Buffer pad = PadLoop(chords, length, rate, {.partials = 5, .brightness = 0.4, .fade = 0.3});
+  Buffer pad = PadLoop(chords, length + 1.0, rate, {.partials = 5, .brightness = 0.4, .fade = 0.3});
+  pad.resize(SampleCount(length, rate));
   ScaleToPeak(pad, 1.0f);
   for (size_t i = 0; i < pad.size(); ++i) pad[i] *= static_cast<float>(Gate(double(i) / rate, length, 0.25, 1.0));
   return pad;

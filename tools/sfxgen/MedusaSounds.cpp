@@ -24,7 +24,7 @@ Sound MedusaAttack() {
     tone[i] = static_cast<float>((Sine(pa + shine * Sine(1.41 * pa)) + 0.7 * Sine(pb + shine * Sine(1.41 * pb))) *
                                  Strike(t, 0.03, 0.25));
   }
-  MixInto(out, tone, 0.0, rate, 0.35f);
+  MixInto(out, tone, 0.0, rate, 0.5f);
   return FinishEffect(std::move(out), rate, 0.7f);
 }
 

@@ -62,11 +62,12 @@ Sound ThunderHarpyStage() {
   const int rate = kEffectRate;
   Buffer out(SampleCount(kLength, rate), 0.0f);
   MixInto(out, Crack(0.12, rate, 701, 1800.0), 0.03, rate, 0.45f);
-  MixInto(out,
-          Rumble(kLength - 0.02, rate, 702, 320.0,
-                 {{0.0, 0.08, 0.35, 1.0}, {0.35, 0.12, 0.5, 0.8}, {0.8, 0.15, 0.45, 0.6}, {1.25, 0.2, 0.45, 0.45},
-                  {1.7, 0.2, 0.35, 0.25}}),
-          0.02, rate, 1.0f);
+  // The deep roll carries the weight; a thinner one above it is what a
+  // phone's small speaker can actually play.
+  const std::vector<Roll> rolls = {
+      {0.0, 0.08, 0.35, 1.0}, {0.35, 0.12, 0.5, 0.8}, {0.8, 0.15, 0.45, 0.6}, {1.25, 0.2, 0.45, 0.45}, {1.7, 0.2, 0.35, 0.25}};
+  MixInto(out, Rumble(kLength - 0.02, rate, 702, 320.0, rolls), 0.02, rate, 1.0f);
+  MixInto(out, Rumble(kLength - 0.02, rate, 704, 750.0, rolls), 0.02, rate, 0.3f);
   Buffer shriek = Cry({.length = 0.5, .pitch = {{0.0, 91}, {0.1, 98}, {0.5, 90}}, .trillHz = 9.0, .trillDepth = 0.8,
                        .rasp = 0.3},
                       rate, 703);
@@ -92,11 +93,10 @@ Sound ThunderGodStage() {
     boom[i] = static_cast<float>(Sine(sub.Advance(38.0 + 20.0 * std::exp(-t / 0.1), rate)) * Strike(t, 0.01, 0.35));
   }
   MixInto(out, boom, 0.02, rate, 0.6f);
-  MixInto(out,
-          Rumble(kLength - 0.03, rate, 803, 170.0,
-                 {{0.0, 0.05, 0.5, 1.0}, {0.45, 0.15, 0.6, 0.85}, {1.0, 0.2, 0.6, 0.7}, {1.6, 0.25, 0.5, 0.5},
-                  {2.1, 0.25, 0.35, 0.3}}),
-          0.03, rate, 1.0f);
+  const std::vector<Roll> rolls = {
+      {0.0, 0.05, 0.5, 1.0}, {0.45, 0.15, 0.6, 0.85}, {1.0, 0.2, 0.6, 0.7}, {1.6, 0.25, 0.5, 0.5}, {2.1, 0.25, 0.35, 0.3}};
+  MixInto(out, Rumble(kLength - 0.03, rate, 803, 170.0, rolls), 0.03, rate, 1.0f);
+  MixInto(out, Rumble(kLength - 0.03, rate, 804, 550.0, rolls), 0.03, rate, 0.35f);
   return FinishEffect(std::move(out), rate, 0.95f);
 }
 

@@ -83,7 +83,9 @@ class Scene {
   const FrameInput& input() const { return input_; }
 
   // The frame loop --------------------------------------------------------
-  // Creates and enables the components of the freshly loaded objects.
+  // Brings every object made so far (loaded or made in code) into the running
+  // scene and creates and enables the components of the active ones. Safe to
+  // call again after more objects were made.
   void Activate();
   // Advances the game clock by one frame and runs it.
   void Step(const FrameInput& input);

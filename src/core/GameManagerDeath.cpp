@@ -1,0 +1,107 @@
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "hero/OrvanePet.h"
+#include "hero/PlayerScript.h"
+#include "persistence/SaveGame.h"
+#include "platform/engine/Scene.h"
+#include "screens/InterfaceManager.h"
+#include "screens/PetUnlockScreen.h"
+
+namespace Orvane {
+
+namespace {
+
+using Sound = SoundManager::SoundId;
+
+constexpr int kHealthIcons = 3;
+constexpr float kLostHealthAlpha = 0.1f;
+
+// How many of the three icons stand for lost health; anything but 1 to 3
+// health left shows all three as lost.
+int LostIcons(int32_t health) {
+  switch (health) {
+    case 3: return 0;
+    case 2: return 1;
+    case 1: return 2;
+    default: return kHealthIcons;
+  }
+}
+
+}  // namespace
+
+void GameManager::UpdateHealthIcons() {
+  eng::Color full = imageHealth[0]->color;
+  full.a = 1;
+  eng::Color lost = full;
+  lost.a = kLostHealthAlpha;
+  const int firstLost = kHealthIcons - LostIcons(orvane->healthCurrent);
+  for (int i = 0; i < kHealthIcons; ++i)
+    imageHealth[static_cast<size_t>(i)]->color = i < firstLost ? full : lost;
+}
+
+void GameManager::StartDying() {
+  flashScreenImage->color = flashScreenStartColor;
+  flashScreenImage->gameObject().SetActive(true);
+  StartRoutine(ImageColorTransition(flashScreenImage, eng::Color{1, 1, 1, 0}, 0.5f,
+                                    [this] { HideFlashScreen(); }));
+  StartRoutine(CameraShake(scene(), *this));
+  orvane->Die();
+  gameState = GameState::DYING_INIT;
+}
+
+void GameManager::HideFlashScreen() { flashScreenImage->gameObject().SetActive(false); }
+
+// The fall is over: the run is settled and saved, then new pets are shown
+// before the game-over panel.
+void GameManager::StepDyingCleanup() {
+  SoundManager::StopSoundFX(Sound::MUSIC_BOSS_LOOP);
+  textScore->gameObject().SetActive(false);
+  if (score > saveData.bestScore) {
+    saveData.bestScore = score;
+    newHighScore = true;
+  }
+  if (gameMode == GameMode::ARCADE) saveData.arcadeDeaths += 1;
+  saveData.numGamesPlayed += 1;
+  SaveGame::Instance->Save();
+  const int32_t unlockedNow = GetNumPetsUnlocked(score);
+  if (numPetsUnlocked < unlockedNow) {
+    petUnlockScreenScript->Initialize(numPetsUnlocked, unlockedNow);
+    petUnlockScreenScript->gameObject().SetActive(true);
+    gameState = GameState::PET_UNLOCKED;
+    return;
+  }
+  if (interfaceManager) interfaceManager->ShowGameOver();
+  gameState = GameState::GAME_OVER;
+}
+
+void GameManager::StepPetUnlocked() {
+  if (!petUnlockScreenScript->showedAllUnlocks) return;
+  petUnlockScreenScript->gameObject().SetActive(false);
+  if (interfaceManager) interfaceManager->ShowGameOver();
+  gameState = GameState::GAME_OVER;
+}
+
+// Play again goes straight to the flap prompt, keeping the mode; home goes
+// back to the start screen.
+void GameManager::StepGameOver() {
+  if (playAgainButtonPressed < 1) return;
+  SoundManager::StopAllSounds();
+  numPetsUnlocked = GetNumPetsUnlocked(saveData.bestScore);
+  textTapToFly->text = "Tap, Tap, Tap...";
+  ResetRun();
+  orvane->PlayerReset();
+  orvane->StartAutoFlap();
+  orvane->spriteRenderer->SetEnabled(false);
+  if (saveData.selectedPet != 0) orvanePet->ResetPet();
+  SoundManager::StopSoundFX(Sound::MUSIC_BOSS_LOOP);
+  gameState = playAgainButtonPressed == 1 ? GameState::WAIT_FOR_FLAP_INIT : GameState::PRE_GAME_INIT;
+  playAgainButtonPressed = 0;
+}
+
+void GameManager::ButtonPressed_HomeArcadeComplete() {
+  playAgainButtonPressed = 2;
+  arcadeGameCompleteScreen->SetActive(false);
+  SoundManager::PlaySoundFX(Sound::SOUND_FX_BUTTON_PRESS);
+}
+
+}  // namespace Orvane

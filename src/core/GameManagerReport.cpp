@@ -1,0 +1,33 @@
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameManager.h"
+#include "hero/PlayerScript.h"
+
+namespace Orvane {
+
+void GameManager::WriteReport(nlohmann::json& line) const {
+  line["gameState"] = std::string(NameOf(gameState));
+  line["gameMode"] = std::string(NameOf(gameMode));
+  line["score"] = score;
+  line["obstaclesPast"] = obstaclesPast;
+  line["obstaclesSpawned"] = obstaclesSpawned;
+  line["currentStageIndex"] = currentStageIndex;
+  // Before the first flap prompt there is no run copy to report on.
+  if (currentStages.empty()) {
+    line["stageType"] = nullptr;
+    line["stageCount"] = nullptr;
+  } else {
+    line["stageType"] = std::string(NameOf(CurrentStage().type));
+    line["stageCount"] = CurrentStage().numObjectsToSpawn;
+  }
+  line["health"] = orvane->healthCurrent;
+  const eng::Vec3 hero = orvane->transform().position();
+  line["hero"] = {{"x", hero.x}, {"y", hero.y}};
+  nlohmann::json& save = line["save"];
+  save = nlohmann::json::object();
+  for (const auto& [name, member] : SaveData::kFields) save[std::string(name)] = saveData.*member;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,23 @@
+#include "hero/PillarScript.h"
+
+#include "core/GameManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace Orvane {
+
+void PillarScript::OnCreate() {
+  cachedTransform = &transform();
+  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+}
+
+void PillarScript::Update() {
+  // After the hero's death every pillar stands where it is until the reset.
+  if (gameManager->gameOver) return;
+  eng::Vec3 position = cachedTransform->position();
+  position.x -= gameManager->pillarSpeed * DeltaTime();
+  if (position.x < gameManager->leftmostSkyTransform->position().x) scene().Remove(&gameObject());
+  cachedTransform->SetPosition(position);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,93 @@
+#include "persistence/SaveGame.h"
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "core/GameManager.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Scene.h"
+
+namespace Orvane {
+
+namespace {
+
+// The keys under which saves are found again by every later version: never
+// change them.
+const std::string kMarkerKey = "orvane.saveMarker";
+const std::array<std::pair<std::string, int32_t SaveData::*>, 10> kFieldKeys{{
+    {"orvane.numGamesPlayed", &SaveData::numGamesPlayed},
+    {"orvane.bestScore", &SaveData::bestScore},
+    {"orvane.musicOn", &SaveData::musicOn},
+    {"orvane.soundFXOn", &SaveData::soundFXOn},
+    {"orvane.ratedGameState", &SaveData::ratedGameState},
+    {"orvane.ratedGameDayOfYear", &SaveData::ratedGameDayOfYear},
+    {"orvane.selectedPet", &SaveData::selectedPet},
+    {"orvane.arcadeStage", &SaveData::arcadeStage},
+    {"orvane.endlessUnlocked", &SaveData::endlessUnlocked},
+    {"orvane.arcadeDeaths", &SaveData::arcadeDeaths},
+}};
+
+}  // namespace
+
+int32_t TodayOf(const eng::Scene& scene) {
+  const auto& today = scene.services().utcDayOfYear;
+  return today ? today() : 1;
+}
+
+void SaveGame::OnCreate() {
+  if (Instance && Instance != this)
+    scene().Remove(&gameObject());
+  else
+    Instance = this;
+  gameManager = gameObject().GetComponent<GameManager>();
+}
+
+SaveGame::~SaveGame() {
+  if (Instance == this) Instance = nullptr;
+}
+
+eng::PreferenceStore* SaveGame::Store() const { return scene().services().prefs; }
+
+// A machine without a store behaves as one whose store is empty.
+void SaveGame::Load() {
+  GameManager& gm = *gameManager;
+  eng::PreferenceStore* store = Store();
+  if (store && store->HasKey(kMarkerKey)) savedMarker = store->GetInt(kMarkerKey, 0);
+  if (savedMarker != 1 || !store) {
+    gm.justInstalled = true;
+    return;
+  }
+  for (const auto& [key, field] : kFieldKeys) {
+    if (store->HasKey(key))
+      gm.saveData.*field = store->GetInt(key, gm.saveData.*field);
+    else if (field == &SaveData::endlessUnlocked)
+      // Saves from before ENDLESS could be locked play the first-run
+      // cut-scene once more.
+      gm.justInstalled = true;
+  }
+}
+
+void SaveGame::Save() {
+  savedMarker = 1;
+  eng::PreferenceStore* store = Store();
+  if (!store) return;
+  store->SetInt(kMarkerKey, savedMarker);
+  for (const auto& [key, field] : kFieldKeys) store->SetInt(key, gameManager->saveData.*field);
+  std::string error;
+  if (store->Flush(error)) {
+    flushFailureReported_ = false;
+  } else if (!flushFailureReported_) {
+    // The game goes on with the record in memory; the next save tries again.
+    std::cerr << "orvane: cannot save progress: " << error << "\n";
+    flushFailureReported_ = true;
+  }
+}
+
+void SaveGame::ResetProgress() {
+  if (eng::PreferenceStore* store = Store()) store->DeleteAll();
+  gameManager->saveData.ResetToDefaults(TodayOf(scene()));
+}
+
+}  // namespace Orvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "core/Engine.h"
+#include "core/GameManager.h"
+#include "hero/PlayerScript.h"
+#include "platform/engine/AudioDevice.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "presentation/SpriteArrayScript.h"
+
+namespace Orvane {
+
+// Remembers the clip of every sound the game starts.
+class RecordingAudioDevice : public eng::AudioDevice {
+ public:
+  std::vector<std::string> played;
+
+  bool Available() const override { return true; }
+  void Upload(eng::AudioClip&) override {}
+  eng::VoiceId CreateVoice() override { return nextVoice_++; }
+  void Play(eng::VoiceId, const eng::AudioClip& clip, float, float, bool) override {
+    played.push_back(clip.name);
+  }
+  void Stop(eng::VoiceId) override {}
+  void SetVolume(eng::VoiceId, float) override {}
+  void SetPitch(eng::VoiceId, float) override {}
+  void SetPaused(bool) override {}
+
+ private:
+  eng::VoiceId nextVoice_ = 0;
+};
+
+// The hero in a scene of his own: a sound manager whose clips are named by
+// their sound id, a run manager that only holds the run's fields (its own
+// frame step stays off, so tests set its state by hand), the death-fall
+// marker at y = -10 and the hero at the origin with wings, renderer and a
+// unit-square collider.
+class HeroTestScene {
+ public:
+  using Tuning = std::function<void(PlayerScript&)>;
+  explicit HeroTestScene(const Tuning& tune = {});
+
+  RecordingAudioDevice audio;
+  eng::Scene scene;
+  GameManager* manager = nullptr;
+  PlayerScript* hero = nullptr;
+  SpriteArrayScript* wings = nullptr;
+  eng::SpriteRenderer* renderer = nullptr;
+  eng::PolygonCollider* collider = nullptr;
+  eng::GameObject* deadBottom = nullptr;
+
+  void Step(int frames = 1);
+  // How often the sound has been started so far.
+  int Played(SoundManager::SoundId id) const;
+  // A new live object with a unit box trigger, at `position`.
+  eng::GameObject* SpawnZone(const std::string& tag, eng::Vec3 position);
+  // A zone with the tag on top of the hero for one frame, then gone.
+  void Touch(const std::string& tag);
+  // Makes freshly built objects part of the running scene.
+  void Join(eng::GameObject& root);
+  eng::Vec3 HeroPosition() const { return hero->transform().position(); }
+};
+
+}  // namespace Orvane

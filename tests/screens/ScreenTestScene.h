@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "core/Engine.h"
+#include "core/GameManager.h"
+#include "engine/TempFolder.h"
+#include "persistence/SaveGame.h"
+#include "platform/engine/AudioDevice.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Ui.h"
+#include "presentation/ImageArrayScript.h"
+
+namespace Orvane::screentest {
+
+using SoundId = SoundManager::SoundId;
+
+// Every sound that reaches the speakers, with its pitch, in order.
+class SoundLog : public eng::AudioDevice {
+ public:
+  struct Played {
+    SoundId id;
+    float pitch;
+    bool loop;
+  };
+  std::vector<Played> played;
+  // Called as each sound starts, to look at the game at that moment.
+  std::function<void(SoundId)> onPlay;
+
+  int Count(SoundId id) const;
+
+  bool Available() const override { return true; }
+  void Upload(eng::AudioClip&) override {}
+  eng::VoiceId CreateVoice() override { return nextVoice_++; }
+  void Play(eng::VoiceId, const eng::AudioClip& clip, float, float pitch, bool loop) override;
+  void Stop(eng::VoiceId) override {}
+  void SetVolume(eng::VoiceId, float) override {}
+  void SetPitch(eng::VoiceId, float) override {}
+  void SetPaused(bool) override {}
+
+ private:
+  eng::VoiceId nextVoice_ = 0;
+};
+
+// Counts how often its object has been shown, to see a scene animation
+// restart.
+class ShowCounter : public eng::Component {
+ public:
+  int shown = 0;
+  void OnEnable() override { ++shown; }
+};
+
+// A scene for one screen: a sound manager with the game's table of sound
+// kinds (clips named by their id), a preference store in a fresh folder, and
+// a run manager tagged "GameManager" that only holds the run's fields (its
+// own steps stay off, so tests set its fields by hand) with the progress
+// saver beside it. Tests add the screen's objects, then call Activate.
+class ScreenTestScene {
+ public:
+  ScreenTestScene();
+
+  eng::testkit::TempFolder folder;
+  SoundLog sounds;
+  eng::PreferenceStore prefs;
+  eng::Scene scene;
+  GameManager* manager = nullptr;
+  SaveGame* saver = nullptr;
+
+  eng::GameObject* Object(const std::string& name, eng::GameObject* parent = nullptr);
+  eng::UiText* Text(const std::string& name, eng::GameObject* parent = nullptr);
+  eng::UiImage* Image(const std::string& name, eng::GameObject* parent = nullptr);
+  eng::UiButton* Button(const std::string& name, eng::GameObject* parent = nullptr);
+  // An interface image showing one of `frames` pictures.
+  ImageArrayScript* Frames(const std::string& name, int frames, eng::GameObject* parent = nullptr);
+  // Pets unlocked at these best scores, in pet order.
+  void SetPetThresholds(const std::vector<int32_t>& scores);
+
+  void Activate() { scene.Activate(); }
+  void Step(int frames = 1);
+  void Tap();
+  // Steps until `done` holds, at most `limit` frames; false if it never did.
+  bool StepUntil(const std::function<bool()>& done, int limit = 600);
+};
+
+bool Shown(const eng::Component& c);
+
+}  // namespace Orvane::screentest
