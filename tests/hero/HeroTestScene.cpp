@@ -23,9 +23,15 @@ std::shared_ptr<eng::AudioClip> ClipNamed(int id) {
   return clip;
 }
 
+eng::SceneServices WithAudio(eng::AudioDevice& device) {
+  eng::SceneServices services;
+  services.audio = &device;
+  return services;
+}
+
 }  // namespace
 
-HeroTestScene::HeroTestScene(const Tuning& tune) : scene(eng::SceneServices{.audio = &audio}) {
+HeroTestScene::HeroTestScene(const Tuning& tune) : scene(WithAudio(audio)) {
   eng::GameObject* sound = scene.CreateObject("SoundManager");
   for (int i = 0; i < kSoundSources; ++i) sound->AddComponent<eng::AudioSource>();
   auto* soundManager = sound->AddComponent<SoundManager>();

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FrameScript.h"
+#include "engine/HookLog.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Template.h"
+
+namespace orvane {
+namespace {
+
+using testkit::CallsOf;
+using testkit::FrameScript;
+using testkit::HookLog;
+using testkit::RunFrames;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  LifecycleTest() { HookLog::sink = &log; }
+  ~LifecycleTest() override { HookLog::sink = nullptr; }
+
+  HookLog* Logged(GameObject* o, std::string label) {
+    auto* h = o->AddComponent<HookLog>();
+    h->label = std::move(label);
+    return h;
+  }
+  std::vector<std::string> Calls(std::string_view label) const { return CallsOf(log, label); }
+
+  std::vector<std::string> log;
+  Scene scene;
+};
+
+TEST_F(LifecycleTest, HiddenObjectsWaitUntilShownAndAreCreatedOnce) {
+  GameObject* shown = scene.CreateObject("Shown");
+  Logged(shown, "shown");
+  GameObject* hiddenUnderShown = scene.CreateObject("HiddenChild", shown);
+  hiddenUnderShown->SetActive(false);
+  Logged(hiddenUnderShown, "hiddenChild");
+  GameObject* hidden = scene.CreateObject("Hidden");
+  hidden->SetActive(false);
+  Logged(hidden, "hidden");
+  Logged(scene.CreateObject("UnderHidden", hidden), "underHidden");
+
+  scene.Activate();
+  scene.Activate();
+  EXPECT_THAT(Calls("shown"), ElementsAre("create@0", "enable@0"));
+  RunFrames(scene, 2);
+  EXPECT_THAT(Calls("hidden"), IsEmpty());
+  EXPECT_THAT(Calls("underHidden"), IsEmpty());
+  EXPECT_THAT(Calls("hiddenChild"), IsEmpty());
+
+  hidden->SetActive(true);
+  EXPECT_THAT(Calls("hidden"), ElementsAre("create@2", "enable@2"));
+  EXPECT_THAT(Calls("underHidden"), ElementsAre("create@2", "enable@2"));
+  RunFrames(scene, 1);
+  hidden->SetActive(false);
+  hidden->SetActive(true);
+  EXPECT_THAT(Calls("hidden"),
+              ElementsAre("create@2", "enable@2", "start@3", "update@3", "disable@3", "enable@3"));
+  EXPECT_THAT(Calls("hiddenChild"), IsEmpty());
+}
+
+TEST_F(LifecycleTest, EnableAndDisableFollowShowingHidingAndSwitching) {
+  GameObject* parent = scene.CreateObject("Parent");
+  GameObject* object = scene.CreateObject("Object", parent);
+  HookLog* h = Logged(object, "h");
+  scene.Activate();
+  log.clear();
+
+  h->SetEnabled(false);
+  h->SetEnabled(false);
+  h->SetEnabled(true);
+  object->SetActive(false);
+  h->SetEnabled(false);  // hidden already: nothing to tell
+  object->SetActive(true);
+  h->SetEnabled(true);
+  parent->SetActive(false);
+  object->SetActive(false);  // hidden through its parent already
+  parent->SetActive(true);
+  object->SetActive(true);
+  EXPECT_THAT(Calls("h"), ElementsAre("disable@0", "enable@0", "disable@0", "enable@0", "disable@0",
+                                      "enable@0"));
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateOfEveryComponent) {
+  Logged(scene.CreateObject("First"), "first");
+  Logged(scene.CreateObject("Second"), "second");
+  HookLog* late = Logged(scene.CreateObject("Late"), "late");
+  late->SetEnabled(false);
+  scene.Activate();
+  RunFrames(scene, 2);
+  log.erase(std::remove_if(log.begin(), log.end(),
+                           [](const std::string& e) { return e.find("@0") != std::string::npos; }),
+            log.end());
+  EXPECT_THAT(log, ElementsAre("first:start@1", "second:start@1", "first:update@1", "second:update@1",
+                               "first:update@2", "second:update@2"));
+
+  late->SetEnabled(true);
+  RunFrames(scene, 2);
+  EXPECT_THAT(Calls("late"),
+              ElementsAre("create@2", "enable@2", "start@3", "update@3", "update@4"));
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartInTheNextFrame) {
+  RegisterEngineComponents();
+  ComponentRegistry::Instance().Add<HookLog>();
+  auto bird = std::make_shared<Template>();
+  bird->name = "Bird";
+  bird->description = nlohmann::json::parse(R"({
+    "name": "Bird", "components": [{"type": "TestHookLog", "label": "bird"}],
+    "children": [{"name": "Wing", "components": [{"type": "TestHookLog", "label": "wing"}]}]
+  })");
+  scene.AddTemplate(bird);
+  auto* spawner = scene.CreateObject("Spawner")->AddComponent<FrameScript>();
+  spawner->At(2, [&] { scene.Instantiate(*scene.FindTemplate("Bird"), {}, 0); });
+  scene.Activate();
+
+  RunFrames(scene, 3);
+  EXPECT_THAT(Calls("bird"), ElementsAre("create@2", "enable@2", "start@3", "update@3"));
+  EXPECT_THAT(Calls("wing"), ElementsAre("create@2", "enable@2", "start@3", "update@3"));
+}
+
+}  // namespace
+}  // namespace orvane
