@@ -35,6 +35,14 @@ class LifecycleTest : public ::testing::Test {
     return h;
   }
   std::vector<std::string> Calls(std::string_view label) const { return CallsOf(log, label); }
+  // The log's Start and Update calls only.
+  std::vector<std::string> Ticks() const {
+    std::vector<std::string> ticks;
+    for (const std::string& e : log)
+      if (e.find(":start@") != std::string::npos || e.find(":update@") != std::string::npos)
+        ticks.push_back(e);
+    return ticks;
+  }
 
   std::vector<std::string> log;
   Scene scene;
@@ -99,16 +107,15 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateOfEveryComponent) {
   late->SetEnabled(false);
   scene.Activate();
   RunFrames(scene, 2);
-  log.erase(std::remove_if(log.begin(), log.end(),
-                           [](const std::string& e) { return e.find("@0") != std::string::npos; }),
-            log.end());
-  EXPECT_THAT(log, ElementsAre("first:start@1", "second:start@1", "first:update@1", "second:update@1",
-                               "first:update@2", "second:update@2"));
+  EXPECT_THAT(Ticks(), ElementsAre("first:start@1", "second:start@1", "first:update@1",
+                                   "second:update@1", "first:update@2", "second:update@2"));
 
+  log.clear();
   late->SetEnabled(true);
   RunFrames(scene, 2);
-  EXPECT_THAT(Calls("late"),
-              ElementsAre("create@2", "enable@2", "start@3", "update@3", "update@4"));
+  EXPECT_THAT(Ticks(), ElementsAre("late:start@3", "first:update@3", "second:update@3",
+                                   "late:update@3", "first:update@4", "second:update@4",
+                                   "late:update@4"));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartInTheNextFrame) {

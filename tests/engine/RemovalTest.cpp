@@ -79,7 +79,12 @@ TEST_P(RemovalTest, RemovedObjectLastsUntilTheEndOfTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Removers, RemovalTest,
-                         ::testing::Values(Remover::Earlier, Remover::Later, Remover::Itself));
+                         ::testing::Values(Remover::Earlier, Remover::Later, Remover::Itself),
+                         [](const auto& info) {
+                           return std::string(info.param == Remover::Earlier ? "Earlier"
+                                              : info.param == Remover::Later ? "Later"
+                                                                             : "Itself");
+                         });
 
 TEST(RemovalOfAChild, LeavesTheParentAndItsOtherChildren) {
   Scene scene;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/FrameScript.h"
@@ -92,7 +93,12 @@ TEST_P(RoutineStartTest, FirstStepRunsInsideTheStartAndEachLaterStepOneFrameLate
 
 INSTANTIATE_TEST_SUITE_P(Starts, RoutineStartTest,
                          ::testing::Values(StartedFrom::BetweenFrames, StartedFrom::Update,
-                                           StartedFrom::AnotherRoutine));
+                                           StartedFrom::AnotherRoutine),
+                         [](const auto& info) {
+                           return std::string(info.param == StartedFrom::BetweenFrames ? "BetweenFrames"
+                                              : info.param == StartedFrom::Update      ? "InUpdate"
+                                                                                       : "InRoutine");
+                         });
 
 struct WaitCase {
   int startFrame;
@@ -138,6 +144,7 @@ TEST_F(RoutineTest, StoppedRoutineResumesWhereItStopped) {
 enum class Ending { RemoveHost, RemoveParent, HideHost, HideParent };
 
 struct EndingCase {
+  const char* name;
   Ending ending;
   int stepsWhenRunning;  // removal waits for the end of the frame, hiding does not
 };
@@ -174,11 +181,14 @@ TEST_P(RoutineEndingTest, RoutineEndsWithItsHostAndStaysEnded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, RoutineEndingTest,
-    ::testing::Combine(::testing::Values(EndingCase{Ending::RemoveHost, 3},
-                                         EndingCase{Ending::RemoveParent, 3},
-                                         EndingCase{Ending::HideHost, 2},
-                                         EndingCase{Ending::HideParent, 2}),
-                       ::testing::Bool()));
+    ::testing::Combine(::testing::Values(EndingCase{"RemoveHost", Ending::RemoveHost, 3},
+                                         EndingCase{"RemoveParent", Ending::RemoveParent, 3},
+                                         EndingCase{"HideHost", Ending::HideHost, 2},
+                                         EndingCase{"HideParent", Ending::HideParent, 2}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "WhileStopped" : "");
+    });
 
 TEST_F(RoutineTest, RoutineOnAHiddenObjectNeverRuns) {
   hostObject->SetActive(false);
@@ -216,7 +226,11 @@ TEST_P(RoutineEndingItsHostTest, FinishesItsStepThenEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HideOrRemove, RoutineEndingItsHostTest,
-                         ::testing::Combine(::testing::Bool(), ::testing::Values(0, 2)));
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0, 2)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Remove" : "Hide") + "InStep" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace orvane

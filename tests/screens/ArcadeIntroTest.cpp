@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ struct MinosCase {
   int minosLine;
 };
 
+void PrintTo(const MinosCase& c, std::ostream* out) { *out << c.name; }
+
 class MinosEntryTest : public ArcadeIntroTest, public ::testing::WithParamInterface<MinosCase> {};
 
 TEST_P(MinosEntryTest, NothingIsTypedUntilHisEntryAnimationHasEnded) {
@@ -158,9 +161,10 @@ TEST_P(MinosEntryTest, NothingIsTypedUntilHisEntryAnimationHasEnded) {
   const int blipsBefore = world.sounds.Count(SoundId::SOUND_FX_SPEAK_LETTER_BLIP);
 
   ASSERT_TRUE(world.StepUntil([&] {
+    if (intro->typing) return true;
     EXPECT_TRUE(textMinos->text.empty());
     EXPECT_FALSE(intro->bubbleMinos->activeSelf());
-    return intro->typing;
+    return false;
   }));
   EXPECT_GE(world.scene.Now() - arrivalStarted, kEntrySeconds - 1e-9);
   EXPECT_EQ(world.sounds.Count(SoundId::SOUND_FX_SPEAK_LETTER_BLIP), blipsBefore);

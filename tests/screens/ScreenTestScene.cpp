@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "hero/OrvanePet.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioSource.h"
+#include "presentation/SpriteArrayScript.h"
 
 namespace Orvane::screentest {
 
@@ -32,6 +34,13 @@ SoundManager::SoundType KindOf(SoundId id) {
   }
 }
 
+eng::SceneServices ServicesFor(eng::AudioDevice& audio, eng::PreferenceStore& prefs) {
+  eng::SceneServices services;
+  services.audio = &audio;
+  services.prefs = &prefs;
+  return services;
+}
+
 }  // namespace
 
 int SoundLog::Count(SoundId id) const {
@@ -49,7 +58,7 @@ void SoundLog::Play(eng::VoiceId, const eng::AudioClip& clip, float, float pitch
 
 ScreenTestScene::ScreenTestScene()
     : prefs(folder.path() / "prefs.json"),
-      scene(eng::SceneServices{.audio = &sounds, .prefs = &prefs}) {
+      scene(ServicesFor(sounds, prefs)) {
   eng::GameObject* sound = Object("SoundManager");
   for (int i = 0; i < kSoundSources; ++i) sound->AddComponent<eng::AudioSource>();
   auto* soundManager = sound->AddComponent<SoundManager>();
@@ -61,6 +70,35 @@ ScreenTestScene::ScreenTestScene()
   manager = run->AddComponent<GameManager>();
   manager->SetEnabled(false);
   saver = run->AddComponent<SaveGame>();
+
+  // What the run manager's creation step reads.
+  pet = Object("OrvanePet");
+  pet->AddComponent<OrvanePet>()->SetEnabled(false);
+  pet->AddComponent<SpriteArrayScript>();
+  manager->orvanePet = pet->GetComponent<OrvanePet>();
+  manager->cameraTransform = &Object("Camera")->transform();
+  manager->tower = Object("Tower");
+  manager->textDebug = Text("TextDebug");
+}
+
+void ScreenTestScene::Activate() {
+  scene.Activate();
+  manager->SetEnabled(true);
+  manager->SetEnabled(false);
+}
+
+SaveData ScreenTestScene::Stored() {
+  const SaveData live = manager->saveData;
+  const bool justInstalled = manager->justInstalled;
+  const int32_t marker = saver->savedMarker;
+  for (const auto& [name, field] : SaveData::kFields) manager->saveData.*field = -7;
+  saver->savedMarker = 0;
+  saver->Load();
+  const SaveData found = manager->saveData;
+  manager->saveData = live;
+  manager->justInstalled = justInstalled;
+  saver->savedMarker = marker;
+  return found;
 }
 
 eng::GameObject* ScreenTestScene::Object(const std::string& name, eng::GameObject* parent) {
@@ -90,14 +128,19 @@ ImageArrayScript* ScreenTestScene::Frames(const std::string& name, int frames,
 
 void ScreenTestScene::SetPetThresholds(const std::vector<int32_t>& scores) {
   manager->pets.clear();
-  for (int32_t score : scores) manager->pets.push_back({.score = score, .frames = {}});
+  for (int32_t score : scores)
+    manager->pets.push_back({.score = score, .frames = {eng::Sprite{0, {10, 10}}, eng::Sprite{1, {10, 10}}}});
 }
 
 void ScreenTestScene::Step(int frames) {
   for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
 }
 
-void ScreenTestScene::Tap() { scene.Step(eng::FrameInput{.taps = 1}); }
+void ScreenTestScene::Tap() {
+  eng::FrameInput tap;
+  tap.taps = 1;
+  scene.Step(tap);
+}
 
 bool ScreenTestScene::StepUntil(const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit; ++i) {

@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/GameManager.h"
 #include "engine/TempFolder.h"
+#include "persistence/SaveData.h"
 #include "persistence/SaveGame.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/PreferenceStore.h"
@@ -56,9 +57,10 @@ class ShowCounter : public eng::Component {
 
 // A scene for one screen: a sound manager with the game's table of sound
 // kinds (clips named by their id), a preference store in a fresh folder, and
-// a run manager tagged "GameManager" that only holds the run's fields (its
-// own steps stay off, so tests set its fields by hand) with the progress
-// saver beside it. Tests add the screen's objects, then call Activate.
+// a run manager tagged "GameManager" with the progress saver beside it. The
+// run manager runs its creation step (which links the companion pet) but
+// none of its frame steps, so tests set its fields by hand. Tests add the
+// screen's objects, call Activate, set the record, then Step.
 class ScreenTestScene {
  public:
   ScreenTestScene();
@@ -69,6 +71,7 @@ class ScreenTestScene {
   eng::Scene scene;
   GameManager* manager = nullptr;
   SaveGame* saver = nullptr;
+  eng::GameObject* pet = nullptr;  // the companion beside the hero
 
   eng::GameObject* Object(const std::string& name, eng::GameObject* parent = nullptr);
   eng::UiText* Text(const std::string& name, eng::GameObject* parent = nullptr);
@@ -78,8 +81,12 @@ class ScreenTestScene {
   ImageArrayScript* Frames(const std::string& name, int frames, eng::GameObject* parent = nullptr);
   // Pets unlocked at these best scores, in pet order.
   void SetPetThresholds(const std::vector<int32_t>& scores);
+  // What a fresh load would find in the store: every field -7 while nothing
+  // has been saved.
+  SaveData Stored();
 
-  void Activate() { scene.Activate(); }
+  // Creates the loaded objects; the first Step then starts them.
+  void Activate();
   void Step(int frames = 1);
   void Tap();
   // Steps until `done` holds, at most `limit` frames; false if it never did.

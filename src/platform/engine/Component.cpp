@@ -8,9 +8,8 @@ namespace orvane {
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && owner_->activeInHierarchy() && !owner_->removalPending();
-}
+// An object removed during a frame still takes part in the rest of it.
+bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;

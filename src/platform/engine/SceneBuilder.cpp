@@ -22,7 +22,7 @@ void BuildContext::Name(const std::string& name, const std::string& pathName, Ga
 
 GameObject* BuildContext::Resolve(const std::string& name) const {
   if (auto it = names_.find(name); it != names_.end()) return it->second;
-  return scene_.Find(name);
+  return enclosing_ ? enclosing_->Resolve(name) : scene_.Find(name);
 }
 
 void BuildContext::RunFixups() {
@@ -215,7 +215,7 @@ void LoadSceneFile(Scene& scene, const std::filesystem::path& file) {
     ctx.RunFixups();
     // Build every template once so its faults stop the start, not a spawn.
     for (const Template* t : templates) {
-      BuildContext check(scene, t->file);
+      BuildContext check(scene, t->file, &ctx);
       std::vector<GameObject*> trial;
       try {
         BuildObject(check, t->description, "", nullptr, trial);

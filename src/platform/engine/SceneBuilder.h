@@ -14,11 +14,13 @@
 namespace orvane {
 
 // One build: a scene file, or one copy of a template. Names inside the build
-// are found first, then the rest of the scene, so a template's references
-// point into its own copy.
+// are found first, then those of the enclosing build (a template tried out
+// while its scene file loads), then the rest of the scene, so a template's
+// references point into its own copy.
 class BuildContext {
  public:
-  BuildContext(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
+  BuildContext(Scene& scene, std::string file, const BuildContext* enclosing = nullptr)
+      : scene_(scene), file_(std::move(file)), enclosing_(enclosing) {}
   Scene& scene() const { return scene_; }
   const std::string& file() const { return file_; }
   void SetFile(std::string file) { file_ = std::move(file); }
@@ -32,6 +34,7 @@ class BuildContext {
  private:
   Scene& scene_;
   std::string file_;
+  const BuildContext* enclosing_;
   std::multimap<std::string, GameObject*> names_;
   std::vector<std::function<void()>> fixups_;
 };

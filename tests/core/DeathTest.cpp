@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/RunManagerScene.h"
+#include "engine/TempFolder.h"
+#include "screens/PetUnlockScreen.h"
+
+namespace Orvane::coretest {
+namespace {
+
+TEST(Health, IconsDimTheLostHealthAndKeepTheColourOfTheFirst) {
+  struct Case {
+    int32_t health;
+    std::vector<float> alphas;
+  };
+  const std::vector<Case> cases = {{3, {1, 1, 1}},       {2, {1, 1, 0.1f}}, {1, {1, 0.1f, 0.1f}},
+                                   {0, {0.1f, 0.1f, 0.1f}}, {4, {0.1f, 0.1f, 0.1f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.health);
+    RunManagerScene s;
+    s.healthIcons[0]->color = {0.2f, 0.6f, 0.9f, 0.5f};
+    s.healthIcons[2]->color = {1, 0, 0, 1};
+    s.Start();
+    s.hero->healthCurrent = c.health;
+    s.gm->UpdateHealthIcons();
+    for (size_t i = 0; i < 3; ++i) {
+      const eng::Color icon = s.healthIcons[i]->color;
+      EXPECT_FLOAT_EQ(icon.a, c.alphas[i]) << "icon " << i;
+      EXPECT_EQ((eng::Color{icon.r, icon.g, icon.b, 1}), (eng::Color{0.2f, 0.6f, 0.9f, 1}));
+    }
+  }
+}
+
+TEST(Death, FlashShakeAndFallThenTheRunIsSettled) {
+  RunManagerScene s;
+  s.BeginPlaying(GameMode::ENDLESS);
+  s.gm->gameOver = true;
+  s.Step();
+  EXPECT_EQ(s.gm->gameState, GameState::DYING_INIT);
+  EXPECT_TRUE(s.gm->flashScreenImage->gameObject().activeSelf());
+  s.Step(40);
+  EXPECT_FALSE(s.gm->flashScreenImage->gameObject().activeSelf());
+  EXPECT_EQ(s.gm->flashScreenImage->color, (eng::Color{1, 1, 1, 0}));
+  EXPECT_EQ(s.gm->gameState, GameState::GAME_OVER);
+}
+
+TEST(Death, SettlingUpdatesAndSavesTheCounters) {
+  struct Case {
+    const char* what;
+    GameMode mode;
+    int32_t score, best;
+    int32_t bestAfter;
+    bool newHighScore;
+    int32_t arcadeDeathsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"ENDLESS best beaten", GameMode::ENDLESS, 15, 12, 15, true, 0},
+      {"ENDLESS best equalled", GameMode::ENDLESS, 12, 12, 12, false, 0},
+      {"ARCADE", GameMode::ARCADE, 0, 12, 12, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::testkit::TempFolder folder;
+    eng::PreferenceStore store(folder.path() / "prefs.json");
+    RunManagerScene s(&store);
+    s.Start();
+    s.gm->saveData.bestScore = c.best;
+    s.gm->saveData.numGamesPlayed = 4;
+    s.BeginPlaying(c.mode);
+    s.gm->score = c.score;
+    s.DieAndSettle();
+    ASSERT_EQ(s.gm->gameState, GameState::GAME_OVER);
+    EXPECT_EQ(s.gm->newHighScore, c.newHighScore);
+    const eng::PreferenceStore reread(folder.path() / "prefs.json");
+    EXPECT_EQ(reread.GetInt("orvane.bestScore", -1), c.bestAfter);
+    EXPECT_EQ(reread.GetInt("orvane.numGamesPlayed", -1), 5);
+    EXPECT_EQ(reread.GetInt("orvane.arcadeDeaths", -1), c.arcadeDeathsAfter);
+  }
+}
+
+TEST(Death, NewPetsAreAnnouncedBeforeTheGameOverPanel) {
+  // Thresholds 10 and 30.
+  struct Case {
+    int32_t unlockedBefore, score;
+    bool announced;
+  };
+  for (const Case& c : std::vector<Case>{{0, 31, true}, {2, 12, false}, {1, 29, false}}) {
+    SCOPED_TRACE(c.score);
+    RunManagerScene s;
+    s.BeginPlaying(GameMode::ENDLESS);
+    s.gm->numPetsUnlocked = c.unlockedBefore;
+    s.gm->score = c.score;
+    s.DieAndSettle();
+    auto* screen = s.petUnlockScreen->GetComponent<PetUnlockScreen>();
+    EXPECT_EQ(s.petUnlockScreen->activeSelf(), c.announced);
+    if (!c.announced) {
+      EXPECT_EQ(s.gm->gameState, GameState::GAME_OVER);
+      continue;
+    }
+    EXPECT_EQ(s.gm->gameState, GameState::PET_UNLOCKED);
+    EXPECT_EQ(screen->petPictureIndex, 0);
+    EXPECT_EQ(screen->numNewPets, 2);
+    EXPECT_EQ(s.gm->numPetsUnlocked, c.unlockedBefore);
+    screen->showedAllUnlocks = true;
+    s.Step();
+    EXPECT_EQ(s.gm->gameState, GameState::GAME_OVER);
+    EXPECT_FALSE(s.petUnlockScreen->activeSelf());
+  }
+}
+
+TEST(Death, PlayAgainGivesAFreshRunAtFullHealth) {
+  RunManagerScene s;
+  s.BeginPlaying(GameMode::ENDLESS);
+  s.Step(130);
+  ASSERT_GT(s.Pillars(), 0);
+  s.gm->score = 31;
+  s.DieAndSettle();
+  s.gm->saveData.bestScore = 31;
+  s.gm->playAgainButtonPressed = 1;
+  ASSERT_TRUE(s.StepUntil(GameState::WAIT_FOR_FLAP));
+  EXPECT_EQ(s.hero->healthCurrent, s.hero->healthMax);
+  EXPECT_EQ(s.gm->score, 0);
+  EXPECT_FALSE(s.gm->gameOver);
+  EXPECT_EQ(s.Pillars(), 0);
+  EXPECT_EQ(s.gm->numPetsUnlocked, 2);
+  EXPECT_EQ(s.gm->textTapToFly->text, "Tap, Tap, Tap...");
+  EXPECT_TRUE(s.hero->spriteRenderer->enabled());
+}
+
+}  // namespace
+}  // namespace Orvane::coretest

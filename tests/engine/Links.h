@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+
+namespace orvane::testkit {
+
+// A component with one field of each kind of reference the scene data can make.
+class Links : public Component {
+ public:
+  static constexpr const char* kTypeName = "TestLinks";
+  Ref<Transform> muzzle;
+  Ref<CircleCollider> hitbox;
+  std::vector<Ref<GameObject>> parts;
+  Ref<GameObject> target;
+  const Template* spawns = nullptr;
+
+  void Reflect(FieldReader& f) override {
+    f.Field("muzzle", muzzle);
+    f.Field("hitbox", hitbox);
+    f.Field("parts", parts);
+    f.Field("target", target);
+    f.Field("spawns", spawns);
+  }
+};
+
+}  // namespace orvane::testkit

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/GameStartScreenManager.h"
+#include "screens/ScreenTestScene.h"
+
+namespace Orvane::screentest {
+namespace {
+
+using GameMode = GameManager::GameMode;
+
+constexpr const char* kEndlessLocked = "Defeat a Boss in Arcade mode to unlock Endless mode.";
+constexpr const char* kPetsLocked = "Defeat Bosses in Endless mode to unlock pets.";
+
+// The start screen as the run manager shows it at the start of the game.
+class GameStartScreenManagerTest : public ::testing::Test {
+ protected:
+  GameStartScreenManagerTest() {
+    GameStartScreenManager::GameStartPressed = false;
+    eng::GameObject* root = world.Object("StartScreen");
+    screen = root->AddComponent<GameStartScreenManager>();
+    screen->textPetButton = world.Text("PetCaption", root);
+    petFrames = world.Frames("PetPicture", 6, root);
+    screen->imagePetButton = petFrames->gameObject().GetComponent<eng::UiImage>();
+    screen->imageArrayScriptPetButton = petFrames;
+    screen->imageEndlessLock = world.Image("EndlessLock", root);
+    screen->textHelp = world.Text("Help", root);
+    helpShows = screen->textHelp->gameObject().AddComponent<ShowCounter>();
+    root->SetActive(false);
+    world.Activate();
+    world.SetPetThresholds({10, 20, 30});
+  }
+  ~GameStartScreenManagerTest() override { GameStartScreenManager::GameStartPressed = false; }
+
+  // With this progress loaded, the run manager shows the start screen.
+  void ShowWith(int32_t endlessUnlocked, int32_t bestScore, int32_t selectedPet = 0) {
+    world.manager->saveData.endlessUnlocked = endlessUnlocked;
+    world.manager->saveData.bestScore = bestScore;
+    world.manager->saveData.selectedPet = selectedPet;
+    screen->gameObject().SetActive(true);
+    world.Step();
+  }
+
+  void Press(const char* handler) { ASSERT_TRUE(screen->CallMethod(handler)) << handler; }
+  int ButtonSounds() const { return world.sounds.Count(SoundId::SOUND_FX_BUTTON_PRESS); }
+
+  ScreenTestScene world;
+  GameStartScreenManager* screen = nullptr;
+  ImageArrayScript* petFrames = nullptr;
+  ShowCounter* helpShows = nullptr;
+};
+
+TEST_F(GameStartScreenManagerTest, EndlessOpensWithTheUnlockFlagOrAnyBestScore) {
+  struct Case {
+    int32_t endlessUnlocked;
+    int32_t bestScore;
+    bool open;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 5, true}}) {
+    SCOPED_TRACE(testing::Message() << "unlocked " << c.endlessUnlocked << ", best " << c.bestScore);
+    GameStartScreenManager::GameStartPressed = false;
+    screen->textHelp->text.clear();
+    world.manager->gameMode = GameMode::ARCADE;
+    ShowWith(c.endlessUnlocked, c.bestScore);
+    EXPECT_EQ(Shown(*screen->imageEndlessLock), !c.open);
+
+    const int helpShowsBefore = helpShows->shown;
+    const int soundsBefore = ButtonSounds();
+    Press("ButtonPressed_Endless");
+    EXPECT_EQ(ButtonSounds(), soundsBefore + 1);
+    EXPECT_EQ(GameStartScreenManager::GameStartPressed, c.open);
+    EXPECT_EQ(screen->gameObject().activeSelf(), !c.open);
+    if (c.open) {
+      EXPECT_EQ(world.manager->gameMode, GameMode::ENDLESS);
+      EXPECT_FALSE(screen->textHelp->gameObject().activeSelf());
+    } else {
+      EXPECT_EQ(world.manager->gameMode, GameMode::ARCADE);
+      EXPECT_EQ(screen->textHelp->text, kEndlessLocked);
+      EXPECT_EQ(helpShows->shown, helpShowsBefore + 1) << "the help's animation restarts";
+    }
+    screen->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(GameStartScreenManagerTest, ArcadeStartsAGameAndHidesTheScreenAtOnce) {
+  ShowWith(0, 0);
+  Press("ButtonPressed_Endless");
+  ASSERT_TRUE(screen->textHelp->gameObject().activeSelf());
+
+  Press("ButtonPressed_Arcade");
+  EXPECT_TRUE(GameStartScreenManager::GameStartPressed);
+  EXPECT_EQ(world.manager->gameMode, GameMode::ARCADE);
+  EXPECT_FALSE(screen->gameObject().activeSelf());
+  EXPECT_FALSE(screen->textHelp->gameObject().activeSelf());
+  EXPECT_EQ(ButtonSounds(), 2);
+}
+
+TEST_F(GameStartScreenManagerTest, ThePetButtonExplainsWhilePetsAreLockedAndStillSaves) {
+  ShowWith(0, 0);
+  Press("ButtonPressed_Pet");
+  EXPECT_EQ(screen->textHelp->text, kPetsLocked);
+  EXPECT_TRUE(screen->textHelp->gameObject().activeSelf());
+  EXPECT_EQ(world.manager->saveData.selectedPet, 0);
+  EXPECT_EQ(world.Stored().selectedPet, 0);
+  EXPECT_TRUE(screen->textPetButton->gameObject().activeSelf());
+  EXPECT_EQ(ButtonSounds(), 1);
+}
+
+TEST_F(GameStartScreenManagerTest, ThePetButtonCyclesThroughTheUnlockedPets) {
+  ShowWith(1, 20, 1);  // two pets, the first chosen
+  const int helpShowsBefore = helpShows->shown;
+  EXPECT_FALSE(screen->textPetButton->gameObject().activeSelf());
+  EXPECT_EQ(petFrames->shownIndex(), 0);
+
+  for (int32_t expected : {2, 0, 1}) {
+    Press("ButtonPressed_Pet");
+    EXPECT_EQ(world.manager->saveData.selectedPet, expected);
+    EXPECT_EQ(world.Stored().selectedPet, expected);
+    EXPECT_EQ(screen->textPetButton->gameObject().activeSelf(), expected == 0);
+    EXPECT_EQ(screen->imagePetButton->gameObject().activeSelf(), expected != 0);
+    if (expected != 0) {
+      EXPECT_EQ(petFrames->shownIndex(), expected - 1);
+    }
+    EXPECT_EQ(world.pet->activeSelf(), expected != 0);
+  }
+  EXPECT_TRUE(screen->textHelp->text.empty());
+  EXPECT_EQ(helpShows->shown, helpShowsBefore);
+}
+
+TEST_F(GameStartScreenManagerTest, ButtonsDoNothingWithoutTheRunManager) {
+  world.manager->gameObject().SetActive(false);
+  ShowWith(1, 20);
+  for (const char* handler : {"ButtonPressed_Arcade", "ButtonPressed_Endless", "ButtonPressed_Pet"})
+    Press(handler);
+  EXPECT_FALSE(GameStartScreenManager::GameStartPressed);
+  EXPECT_TRUE(screen->gameObject().activeSelf());
+  EXPECT_EQ(ButtonSounds(), 0);
+}
+
+}  // namespace
+}  // namespace Orvane::screentest
