@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/Autopilot.h"
 #include "core/GameManager.h"
 #include "core/RegisterComponents.h"
 #include "platform/app/App.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   hooks.registerComponents = Orvane::RegisterGameComponents;
   hooks.reportFrame = [](orvane::Scene& scene, nlohmann::json& line) {
     if (Orvane::GameManager* gm = FindGameManager(scene)) gm->WriteReport(line);
+  };
+  Orvane::Autopilot pilot;
+  hooks.autopilot = [&pilot](orvane::Scene& scene, orvane::FrameInput& input) {
+    if (pilot.WantsTap(scene)) ++input.taps;
   };
   return orvane::RunApp(argc, argv, hooks);
 }

@@ -64,6 +64,7 @@ TEST(Death, SettlingUpdatesAndSavesTheCounters) {
     eng::testkit::TempFolder folder;
     eng::PreferenceStore store(folder.path() / "prefs.json");
     RunManagerScene s(&store);
+    s.gm->pets[0].score = 100;  // no pet on the way
     s.Start();
     s.gm->saveData.bestScore = c.best;
     s.gm->saveData.numGamesPlayed = 4;
@@ -114,7 +115,6 @@ TEST(Death, PlayAgainGivesAFreshRunAtFullHealth) {
   s.BeginPlaying(GameMode::ENDLESS);
   s.Step(130);
   ASSERT_GT(s.Pillars(), 0);
-  s.gm->score = 31;
   s.DieAndSettle();
   s.gm->saveData.bestScore = 31;
   s.gm->playAgainButtonPressed = 1;

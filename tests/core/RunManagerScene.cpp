@@ -49,6 +49,7 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
   unlock->SetEnabled(false);
   unlock->imageArrayScript = Image("UnlockedPet", petUnlockScreen)->gameObject().AddComponent<ImageArrayScript>();
   gm->petUnlockScreenScript = unlock;
+  petUnlockScreen->SetActive(false);
 
   gm->arcadeIntro = Object("ArcadeIntro");
   gm->arcadeIntro->SetActive(false);

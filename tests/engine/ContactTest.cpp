@@ -257,8 +257,10 @@ TEST_F(ContactTest, HandlerMayRemoveAndSwitchOffColliders) {
   Collider* right = BoxAt("Right", 0.6f);
   scene.Activate();
   RunFrames(scene, 3);
-  EXPECT_EQ(Began(breaker).size(), 1u) << "switched off after its first contact";
-  EXPECT_EQ(Began(left).size() + Began(right).size(), 1u);
+  // Pairs are told in order along x: the left one first, then nothing more.
+  EXPECT_THAT(Began(breaker), ::testing::ElementsAre(left));
+  EXPECT_EQ(scene.Find("LeftParent/Left"), nullptr);
+  EXPECT_TRUE(Began(right).empty());
   EXPECT_EQ(scene.contacts().ColliderCount(), 1u);
 }
 

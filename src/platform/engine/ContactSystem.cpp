@@ -21,7 +21,10 @@ void ContactSystem::Register(Collider* collider) { colliders_.push_back(collider
 
 void ContactSystem::Unregister(Collider* collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
-  // Its pairs are forgotten at the next step, since it is no longer listed.
+  // Its pairs are forgotten now, not at the next step: switched back on before
+  // then, it begins its contacts anew, and a collider made later at the same
+  // address starts with no touching of its own.
+  for (const Collider* other : colliders_) touching_.erase(PairKey(collider, other));
 }
 
 void ContactSystem::Step() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Engine.h"
+
+namespace orvane {
+class Scene;
+}
+
+namespace Orvane {
+
+class GameManager;
+
+// Plays for the player: taps to steer the hero for the middle of the next
+// gap, and taps through the cut-scene, the level summaries and the
+// pet-unlocked screen. It never presses buttons; it only taps, like a player.
+class Autopilot {
+ public:
+  // Whether to tap in the frame about to run.
+  bool WantsTap(eng::Scene& scene);
+
+ private:
+  bool Steer(eng::Scene& scene, GameManager& gm);
+  // Where the hero should be: the middle of the gap he must pass next.
+  float TargetHeight(eng::Scene& scene, float heroX) const;
+
+  int32_t lastState_ = -1;
+  uint64_t stateFrames_ = 0;
+  float lastY_ = 0;
+  bool haveLastY_ = false;
+};
+
+}  // namespace Orvane

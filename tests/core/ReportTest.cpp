@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/RunManagerScene.h"
+
+namespace Orvane::coretest {
+namespace {
+
+TEST(Report, NamesTheStateAndStageAndCarriesTheSavedRecord) {
+  RunManagerScene s;
+  s.Start();
+  nlohmann::json before;
+  s.gm->WriteReport(before);
+  EXPECT_EQ(before["gameState"], "WAIT_FOR_FIRST_INPUT");
+  EXPECT_TRUE(before["stageType"].is_null());
+
+  s.BeginPlaying(GameMode::ENDLESS);
+  s.gm->saveData.bestScore = 42;
+  s.gm->score = 7;
+  nlohmann::json line;
+  s.gm->WriteReport(line);
+  EXPECT_EQ(line["gameState"], "PLAYING");
+  EXPECT_EQ(line["gameMode"], "ENDLESS");
+  EXPECT_EQ(line["score"], 7);
+  EXPECT_EQ(line["obstaclesPast"], 0);
+  EXPECT_EQ(line["obstaclesSpawned"], 0);
+  EXPECT_EQ(line["currentStageIndex"], 0);
+  EXPECT_EQ(line["stageType"], "PILLARS");
+  EXPECT_EQ(line["stageCount"], 3);
+  EXPECT_EQ(line["health"], 3);
+  EXPECT_EQ(line["hero"]["x"], 1.0);
+  EXPECT_TRUE(line["hero"]["y"].is_number());
+  EXPECT_EQ(line["save"].size(), 10u);
+  EXPECT_EQ(line["save"]["bestScore"], 42);
+  EXPECT_EQ(line["save"]["ratedGameDayOfYear"], 200);
+}
+
+}  // namespace
+}  // namespace Orvane::coretest

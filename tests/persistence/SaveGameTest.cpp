@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/RunManagerScene.h"
+#include "engine/TempFolder.h"
+#include "persistence/SaveData.h"
+
+namespace Orvane::coretest {
+namespace {
+
+const std::vector<std::string> kKeys = {
+    "orvane.saveMarker",     "orvane.numGamesPlayed",     "orvane.bestScore",
+    "orvane.musicOn",        "orvane.soundFXOn",          "orvane.ratedGameState",
+    "orvane.ratedGameDayOfYear", "orvane.selectedPet",    "orvane.arcadeStage",
+    "orvane.endlessUnlocked", "orvane.arcadeDeaths"};
+
+int StoredKeys(const eng::PreferenceStore& store) {
+  int n = 0;
+  for (const std::string& key : kKeys) n += store.HasKey(key) ? 1 : 0;
+  return n;
+}
+
+// A store in a folder of its own, with a run manager started on it.
+class SavedProgress : public testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder.path() / "prefs.json"; }
+  RunManagerScene& Launch() {
+    scene.reset();  // one saver at a time
+    scene = std::make_unique<RunManagerScene>(&store);
+    scene->Start();
+    return *scene;
+  }
+
+  eng::testkit::TempFolder folder;
+  eng::PreferenceStore store{File()};
+  std::unique_ptr<RunManagerScene> scene;
+};
+
+TEST_F(SavedProgress, FirstLaunchKeepsTheDefaultsAndCountsAsJustInstalled) {
+  RunManagerScene& s = Launch();
+  const SaveData& d = s.gm->saveData;
+  EXPECT_TRUE(s.gm->justInstalled);
+  EXPECT_EQ(d.numGamesPlayed, 0);
+  EXPECT_EQ(d.bestScore, 0);
+  EXPECT_EQ(d.musicOn, 1);
+  EXPECT_EQ(d.soundFXOn, 1);
+  EXPECT_EQ(d.ratedGameState, 0);
+  EXPECT_EQ(d.ratedGameDayOfYear, 200);
+  EXPECT_EQ(d.selectedPet, 0);
+  EXPECT_EQ(d.arcadeStage, 0);
+  EXPECT_EQ(d.endlessUnlocked, 0);
+  EXPECT_EQ(d.arcadeDeaths, 0);
+  EXPECT_EQ(StoredKeys(store), 0);
+}
+
+TEST_F(SavedProgress, AMarkerOtherThanOneMeansNothingIsRead) {
+  for (const std::string& key : kKeys) store.SetInt(key, 2);
+  store.SetInt("orvane.saveMarker", 0);
+  RunManagerScene& s = Launch();
+  EXPECT_TRUE(s.gm->justInstalled);
+  EXPECT_EQ(s.gm->saveData.bestScore, 0);
+  EXPECT_EQ(s.gm->saveData.ratedGameDayOfYear, 200);
+}
+
+TEST_F(SavedProgress, ASaveFromBeforeEndlessCouldBeLockedLoadsButPlaysTheCutSceneAgain) {
+  store.SetInt("orvane.saveMarker", 1);
+  store.SetInt("orvane.bestScore", 12);
+  store.SetInt("orvane.ratedGameDayOfYear", 365);
+  store.SetInt("orvane.arcadeDeaths", 3);
+  RunManagerScene& s = Launch();
+  EXPECT_TRUE(s.gm->justInstalled);
+  EXPECT_EQ(s.gm->saveData.endlessUnlocked, 0);
+  EXPECT_EQ(s.gm->saveData.bestScore, 12);
+  EXPECT_EQ(s.gm->saveData.ratedGameDayOfYear, 365);
+  EXPECT_EQ(s.gm->saveData.arcadeDeaths, 3);
+  EXPECT_EQ(s.gm->saveData.musicOn, 1);  // missing: the default
+}
+
+TEST_F(SavedProgress, EveryFieldSurvivesARestart) {
+  SaveData saved;
+  int32_t value = 1;
+  for (const auto& [name, field] : SaveData::kFields) saved.*field = value++;
+  saved.selectedPet = 2;
+  saved.arcadeStage = 2;
+
+  RunManagerScene& first = Launch();
+  first.gm->saveData = saved;
+  first.saver->Save();
+  EXPECT_EQ(StoredKeys(store), 11);
+  EXPECT_EQ(store.GetInt("orvane.saveMarker"), 1);
+  EXPECT_EQ(first.saver->savedMarker, 1);
+
+  scene.reset();
+  eng::PreferenceStore reopened(File());
+  RunManagerScene second(&reopened);
+  second.Start();
+  EXPECT_FALSE(second.gm->justInstalled);
+  for (const auto& [name, field] : SaveData::kFields)
+    EXPECT_EQ(second.gm->saveData.*field, saved.*field) << name;
+}
+
+TEST_F(SavedProgress, DebugResetEmptiesTheStoreUntilTheNextSave) {
+  store.SetInt("someone.else", 4);
+  RunManagerScene& s = Launch();
+  s.gm->saveData.bestScore = 50;
+  s.saver->Save();
+  s.scene.Step(eng::FrameInput{});
+
+  s.saver->ResetProgress();
+  EXPECT_EQ(StoredKeys(store), 0);
+  EXPECT_FALSE(store.HasKey("someone.else"));
+  EXPECT_EQ(s.gm->saveData.bestScore, 0);
+  EXPECT_EQ(s.gm->saveData.ratedGameDayOfYear, 200);
+
+  s.saver->Save();
+  EXPECT_EQ(StoredKeys(store), 11);
+  EXPECT_EQ(store.GetInt("orvane.bestScore", -1), 0);
+}
+
+TEST_F(SavedProgress, AFailedFlushIsReportedOnceAndTheGameGoesOn) {
+  // The store's folder cannot be made: a file stands where it should be.
+  const std::filesystem::path blocked = folder.Write("blocker", "not a folder");
+  eng::PreferenceStore unwritable(blocked / "prefs.json");
+  RunManagerScene s(&unwritable);
+  s.Start();
+  s.gm->saveData.bestScore = 9;
+  testing::internal::CaptureStderr();
+  s.saver->Save();
+  s.saver->Save();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("orvane: cannot save progress: "), 0u) << said;
+  EXPECT_EQ(said.find("orvane:", 1), std::string::npos) << said;
+  EXPECT_EQ(s.gm->saveData.bestScore, 9);
+  EXPECT_EQ(unwritable.GetInt("orvane.bestScore"), 9);
+}
+
+}  // namespace
+}  // namespace Orvane::coretest
