@@ -8,6 +8,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 #include "screens/PetButton.h"
+#include "screens/ShowAgain.h"
 
 namespace Orvane {
 

@@ -14,9 +14,4 @@ int NextPetInCycle(int selectedPet, int numUnlocked) {
   return next > numUnlocked ? 0 : next;
 }
 
-void ShowAgain(eng::GameObject& object) {
-  object.SetActive(false);
-  object.SetActive(true);
-}
-
 }  // namespace Orvane

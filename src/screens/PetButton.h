@@ -17,8 +17,4 @@ void ShowPetOnButton(eng::UiText& caption, eng::UiImage& picture, ImageArrayScri
 // none, pet 1, ..., pet n, none again.
 int NextPetInCycle(int selectedPet, int numUnlocked);
 
-// Hides then shows an object, which restarts whatever the scene animates on
-// it when it is shown.
-void ShowAgain(eng::GameObject& object);
-
 }  // namespace Orvane

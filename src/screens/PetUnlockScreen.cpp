@@ -3,7 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
-#include "screens/PetButton.h"
+#include "screens/ShowAgain.h"
 
 namespace Orvane {
 

@@ -17,6 +17,13 @@ constexpr int kToday = 200;
 
 eng::Sprite Picture(int index) { return eng::Sprite{index, {100, 100}}; }
 
+eng::SceneServices Services(eng::PreferenceStore* prefs) {
+  eng::SceneServices services;
+  services.prefs = prefs;
+  services.utcDayOfYear = [] { return kToday; };
+  return services;
+}
+
 }  // namespace
 
 StageStruct Stage(StageType type, int32_t count) {
@@ -32,7 +39,7 @@ GameManager::StageArrayClass Level(std::vector<StageStruct> stages) {
 }
 
 RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
-    : scene(eng::SceneServices{.prefs = prefs, .utcDayOfYear = [] { return kToday; }}) {
+    : scene(Services(prefs)) {
   GameStartScreenManager::GameStartPressed = false;
 
   eng::GameObject* run = Object("GameManager");
@@ -158,7 +165,11 @@ void RunManagerScene::Step(int frames) {
   for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
 }
 
-void RunManagerScene::Tap() { scene.Step(eng::FrameInput{.taps = 1}); }
+void RunManagerScene::Tap() {
+  eng::FrameInput input;
+  input.taps = 1;
+  scene.Step(input);
+}
 
 bool RunManagerScene::StepUntil(GameState state, int limit) {
   for (int i = 0; i < limit && gm->gameState != state; ++i) Step();

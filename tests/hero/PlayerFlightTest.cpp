@@ -134,30 +134,30 @@ TEST(PlayerDeath, FallEndsOnTheFirstFrameStrictlyBelowTheMarker) {
   EXPECT_FLOAT_EQ(s.hero->transform().rotation(), 20.0f);
 }
 
-TEST(PlayerReset, RestoresTheHeroAfterADeath) {
+TEST(PlayerReset, RestoresTheHeroInTheMiddleOfHisFall) {
   HeroTestScene s([](PlayerScript& p) {
     p.healthMax = 3;
     p.transform().SetRotation(15.0f);
     p.transform().SetPosition({-2, 1, 0});
   });
-  s.deadBottom->transform().SetPosition({0, 0.9f, 0});
   s.manager->gameState = GameState::PLAYING;
   s.Touch("OutOfBounds");
-  s.hero->Die();
   s.manager->gameState = GameState::DYING_RUN;
-  s.Step(10);
-  ASSERT_EQ(s.manager->gameState, GameState::DYING_CLEANUP);
+  s.hero->Die();
+  s.Step(3);
 
   s.hero->PlayerReset();
   EXPECT_EQ(s.hero->healthCurrent, 3);
   EXPECT_TRUE(s.collider->enabled());
   EXPECT_EQ(s.HeroPosition(), (eng::Vec3{-2, 1, 0}));
   EXPECT_FLOAT_EQ(s.hero->transform().rotation(), 15.0f);
-  // No fall and no speed left over: the next playing frame starts from rest.
+  // The fall is over and no speed is left: the hero waits, then flies from rest.
+  s.Step(3);
+  EXPECT_EQ(s.HeroPosition(), (eng::Vec3{-2, 1, 0}));
+  EXPECT_FLOAT_EQ(s.hero->transform().rotation(), 15.0f);
   s.manager->gameState = GameState::PLAYING;
   s.Step();
   EXPECT_FLOAT_EQ(s.HeroPosition().y, 1 + -0.27f * s.hero->drag * s.scene.DeltaTime());
-  EXPECT_FLOAT_EQ(s.hero->transform().rotation(), 15.0f);
 }
 
 TEST(PlayerReset, StartPositionOnlyMovesTheHero) {

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct HitCase {
   int hitSounds;
   int dieSounds;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerHitTest : public testing::TestWithParam<HitCase> {};
 

@@ -139,6 +139,16 @@ TEST_F(ArcadeIntroTest, MinosBlipsLowerAndTheAlternationCarriesOverFromLineToLin
   EXPECT_EQ(BlipPitches(), (std::vector<float>{1.0f, 0.7f}));
 }
 
+TEST_F(ArcadeIntroTest, ALetterIsOneCharacterEvenWhenItTakesSeveralBytes) {
+  Play({{Speaker::DAEDALUS, "Dédale"}});
+  ASSERT_TRUE(Typing());
+  ASSERT_TRUE(world.StepUntil([&] { return intro->lettersShown == 2; }));
+  EXPECT_EQ(textDaedalus->text, "Dé");
+  ASSERT_TRUE(LineDone());
+  EXPECT_EQ(intro->lettersShown, 7) << "six letters, then the step past the end";
+  EXPECT_EQ(textDaedalus->text, "Dédale");
+}
+
 struct MinosCase {
   const char* name;
   std::vector<Line> lines;

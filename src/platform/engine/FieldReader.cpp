@@ -24,6 +24,7 @@ void FieldReader::FailIn(const BuildContext& ctx, const std::string& where,
 }
 
 const json* FieldReader::Take(std::string_view key) {
+  asked_.emplace_back(key);
   if (!node_.is_object()) return nullptr;
   auto it = node_.find(key);
   if (it == node_.end()) return nullptr;
@@ -33,9 +34,13 @@ const json* FieldReader::Take(std::string_view key) {
 
 void FieldReader::Finish() const {
   if (!node_.is_object()) return;
-  for (const auto& [key, value] : node_.items())
-    if (std::find(taken_.begin(), taken_.end(), key) == taken_.end())
-      Fail(path_ + "." + key, "no such field here");
+  for (const auto& [key, value] : node_.items()) {
+    if (std::find(taken_.begin(), taken_.end(), key) != taken_.end()) continue;
+    std::string known;
+    for (const std::string& k : asked_) known += (known.empty() ? "" : ", ") + k;
+    Fail(path_ + "." + key, known.empty() ? "no fields here"
+                                          : "one of the fields " + known + ", not \"" + key + "\"");
+  }
 }
 
 void FieldReader::Read(const json& j, const std::string& where, bool& v) {
@@ -96,19 +101,22 @@ void FieldReader::Read(const json& j, const std::string& where, Color& v) {
 void FieldReader::Read(const json& j, const std::string& where, Sprite& v) {
   Expect(j.is_string(), where, "a picture file under assets/");
   std::string error;
-  if (!context_.scene().assets().LoadSprite(j.get<std::string>(), v, error)) Fail(where, error);
+  if (!context_.scene().assets().LoadSprite(j.get<std::string>(), v, error))
+    Fail(where, "a picture file under assets/ (" + error + ")");
 }
 
 void FieldReader::Read(const json& j, const std::string& where, FontRef& v) {
   Expect(j.is_string(), where, "a font file under assets/");
   std::string error;
-  if (!context_.scene().assets().LoadFont(j.get<std::string>(), v.index, error)) Fail(where, error);
+  if (!context_.scene().assets().LoadFont(j.get<std::string>(), v.index, error))
+    Fail(where, "a font file under assets/ (" + error + ")");
 }
 
 void FieldReader::Read(const json& j, const std::string& where, std::shared_ptr<AudioClip>& v) {
   Expect(j.is_string(), where, "a sound file under assets/");
   std::string error;
-  if (!context_.scene().assets().LoadClip(j.get<std::string>(), v, error)) Fail(where, error);
+  if (!context_.scene().assets().LoadClip(j.get<std::string>(), v, error))
+    Fail(where, "a sound file under assets/ (" + error + ")");
 }
 
 void FieldReader::Read(const json& j, const std::string& where, EventList& v) {

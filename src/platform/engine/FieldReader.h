@@ -58,10 +58,10 @@ class FieldReader {
   template <class T>
   void Required(std::string_view key, T& value) {
     const nlohmann::json* j = Take(key);
-    if (!j) Fail(path_, "expected the field \"" + std::string(key) + "\"");
+    if (!j) Fail(path_, "the field \"" + std::string(key) + "\"");
     Read(*j, Child(key), value);
   }
-  // Complains about keys that no Field asked for.
+  // Complains about keys that no Field asked for, naming those it did.
   void Finish() const;
 
   BuildContext& context() const { return context_; }
@@ -72,7 +72,7 @@ class FieldReader {
   const nlohmann::json* Take(std::string_view key);
   std::string Child(std::string_view key) const { return path_ + "." + std::string(key); }
   void Expect(bool ok, const std::string& where, const char* what) const {
-    if (!ok) Fail(where, std::string("expected ") + what);
+    if (!ok) Fail(where, what);
   }
 
   void Read(const nlohmann::json& j, const std::string& where, bool& v);
@@ -161,6 +161,7 @@ class FieldReader {
   const nlohmann::json& node_;
   std::string path_;
   std::vector<std::string> taken_;
+  std::vector<std::string> asked_;  // every key a Field asked for, to name them on a misspelling
 };
 
 }  // namespace orvane

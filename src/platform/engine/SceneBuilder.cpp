@@ -12,7 +12,7 @@ namespace orvane {
 using nlohmann::json;
 
 void BuildContext::Fail(const std::string& where, const std::string& expected) const {
-  throw DataError(file_ + ": " + where + ": " + expected);
+  throw DataError(file_ + ": " + where + ": expected " + expected);
 }
 
 void BuildContext::Name(const std::string& name, const std::string& pathName, GameObject* o) {
@@ -53,7 +53,9 @@ GameObject* BuildObject(BuildContext& ctx, const json& j, const std::string& par
   const std::string name = j["name"].get<std::string>();
   const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   for (const auto& [key, value] : j.items())
-    if (!kObjectKeys.count(key)) ctx.Fail(path, "no field \"" + key + "\" on an object (known: name, tag, active, position, rotation, scale, components, children, keepAcrossScenes)");
+    if (!kObjectKeys.count(key))
+      ctx.Fail(path, "one of the object fields name, tag, active, position, rotation, scale, components, "
+                     "children, keepAcrossScenes, not \"" + key + "\"");
 
   Scene& scene = ctx.scene();
   GameObject* o = scene.CreateUnbuilt(name, parent);

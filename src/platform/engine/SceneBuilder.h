@@ -25,6 +25,7 @@ class BuildContext {
   const std::string& file() const { return file_; }
   void SetFile(std::string file) { file_ = std::move(file); }
 
+  // Throws "file: where: expected <expected>".
   [[noreturn]] void Fail(const std::string& where, const std::string& expected) const;
   void Defer(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
   void Name(const std::string& name, const std::string& pathName, GameObject* o);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace Orvane {
+
+// Hides then shows an object, which restarts whatever the scene animates on
+// it when it is shown (a help line that pops up again, a pet that bounces in).
+void ShowAgain(eng::GameObject& object);
+
+}  // namespace Orvane

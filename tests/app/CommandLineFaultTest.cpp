@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessOrvane.h"
+#include "engine/TempFolder.h"
+
+namespace orvane {
+namespace {
+
+using testkit::RunHeadless;
+using testkit::TempFolder;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct UsageFault {
+  std::string name;
+  std::vector<std::string> args;  // "{dir}" stands for the test's folder
+  std::string inputText;          // written to {dir}/taps.txt
+  std::string culprit;            // the message must name it
+};
+
+void PrintTo(const UsageFault& f, std::ostream* out) { *out << f.name; }
+
+class CommandLineFaultTest : public ::testing::TestWithParam<UsageFault> {
+ protected:
+  TempFolder folder;
+};
+
+TEST_P(CommandLineFaultTest, StopsWithOneLineNamingTheCulprit) {
+  const UsageFault& f = GetParam();
+  folder.Write("taps.txt", f.inputText);
+  std::vector<std::string> args = {"--frames", "3"};
+  for (std::string a : f.args) {
+    if (const auto at = a.find("{dir}"); at != std::string::npos) a.replace(at, 5, folder.path().string());
+    args.push_back(a);
+  }
+  const auto run = RunHeadless(folder, args);
+  EXPECT_GT(run.exitCode, 0);
+  EXPECT_THAT(run.err, StartsWith("orvane: "));
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\n"));
+  EXPECT_THAT(run.err, HasSubstr(f.culprit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CommandLineFaultTest,
+    ::testing::Values(
+        UsageFault{"UnknownOption", {"--fly"}, "", "--fly"},
+        UsageFault{"OptionWithoutValue", {"--seed"}, "", "--seed"},
+        UsageFault{"CountNotANumber", {"--frames", "many"}, "", "many"},
+        UsageFault{"MissingInputFile", {"--input", "{dir}/nowhere.txt"}, "", "nowhere.txt"},
+        UsageFault{"MalformedInputLine", {"--input", "{dir}/taps.txt"}, "1 tap\n# fine\n7 flap\n", "taps.txt:3"},
+        UsageFault{"InputFrameZero", {"--input", "{dir}/taps.txt"}, "0 tap\n", "taps.txt:1"},
+        UsageFault{"UnwritableReport", {"--report", "{dir}/no/such/folder/run.jsonl"}, "", "run.jsonl"},
+        UsageFault{"ScreenshotWithoutFrame", {"--screenshot", "shot.png"}, "", "shot.png"},
+        UsageFault{"ScreenshotFrameNotANumber", {"--screenshot", "five:shot.png"}, "", "five:shot.png"},
+        UsageFault{"ScreenshotWithoutFile", {"--screenshot", "5:"}, "", "'5:'"},
+        UsageFault{"ScreenshotAtFrameZero", {"--screenshot", "0:shot.png"}, "", "0:shot.png"},
+        UsageFault{"MissingScene", {"--scene", "scenes/nowhere.json"}, "", "nowhere.json"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvane

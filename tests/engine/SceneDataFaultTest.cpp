@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Links.h"
+#include "engine/TempFolder.h"
+#include "platform/engine/AssetLibrary.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneBuilder.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace orvane {
+namespace {
+
+using testkit::Links;
+using testkit::TempFolder;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+struct FaultCase {
+  std::string name;
+  std::string scene;             // scene.json
+  std::string part;              // part.json, when the scene includes it
+  std::string faultyFile;        // the file the message must name
+  std::string place;             // what follows the file name
+  std::string expectedFragment;  // part of what the message says was expected
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+// A scene whose objects before `hero` build fine, and whose template is good.
+std::string AroundHero(const std::string& hero) {
+  return R"({
+  "templates": [{"name": "Spare"}],
+  "objects": [
+    {"name": "Before", "children": [{"name": "Kid"}]},
+    )" + hero + R"(
+  ]
+})";
+}
+
+FaultCase HeroFault(std::string name, const std::string& hero, std::string place, std::string fragment) {
+  return {std::move(name), AroundHero(hero), "", "scene.json", std::move(place), std::move(fragment)};
+}
+
+std::vector<FaultCase> Faults() {
+  return {
+      HeroFault("WrongType", R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "color": "red"}]})",
+                "Hero.SpriteRenderer.color", "colour"),
+      HeroFault("WrongTypeOnTheObject", R"({"name": "Hero", "position": "left"})", "Hero.position",
+                "2 or 3 numbers"),
+      HeroFault("UnknownField",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "colour": [1, 1, 1]}]})",
+                "Hero.SpriteRenderer.colour", "color"),
+      HeroFault("UnknownObjectKey", R"({"name": "Hero", "positon": [0, 0]})", "Hero", "position"),
+      HeroFault("UnknownComponentType", R"({"name": "Hero", "components": [{"type": "Sprite"}]})",
+                "Hero.components[0].type", "SpriteRenderer"),
+      HeroFault("MissingRequiredField", R"({"name": "Hero", "components": [{"type": "PolygonCollider"}]})",
+                "Hero.PolygonCollider", "\"points\""),
+      HeroFault("DanglingReference", R"({"name": "Hero", "components": [{"type": "TestLinks", "muzzle": "Nobody"}]})",
+                "Hero.TestLinks.muzzle", "Nobody"),
+      HeroFault("ReferenceWithoutTheComponent",
+                R"({"name": "Hero", "components": [{"type": "TestLinks", "hitbox": "Before"}]})",
+                "Hero.TestLinks.hitbox", "CircleCollider"),
+      HeroFault("DanglingClickTarget",
+                R"({"name": "Hero", "components": [{"type": "UiButton", "onClick": [{"target": "Nobody", "call": "Play"}]}]})",
+                "Hero.UiButton.onClick[0].target", "Nobody"),
+      HeroFault("UnknownTemplate", R"({"name": "Hero", "components": [{"type": "TestLinks", "spawns": "Ghost"}]})",
+                "Hero.TestLinks.spawns", "Ghost"),
+      HeroFault("BadEnumName", R"({"name": "Hero", "components": [{"type": "UiText", "align": "middle"}]})",
+                "Hero.UiText.align", "left, center, right"),
+      HeroFault("UnknownSortingLayer",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sortingLayer": "Sky"}]})",
+                "Hero.SpriteRenderer.sortingLayer", "Sky"),
+      HeroFault("MissingPicture",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "art/missing.svg"}]})",
+                "Hero.SpriteRenderer.sprite", "art/missing.svg"),
+      {"FaultInATemplate", R"({"templates": [{"name": "Harpy", "components": [{"type": "Sprite"}]}],
+                               "objects": [{"name": "Before"}]})",
+       "", "scene.json", "templates/Harpy.components[0].type", "SpriteRenderer"},
+      {"FaultInAnIncludedFile", R"({"include": ["part.json"], "objects": [{"name": "Before"}]})",
+       R"({"objects": [{"name": "Hero", "components": [{"type": "SpriteRenderer", "color": "red"}]}]})",
+       "part.json", "Hero.SpriteRenderer.color", "colour"},
+      {"InvalidJson", "{\"objects\": [\n  {\"name\": \"Before\",}\n]}", "", "scene.json", "not valid JSON",
+       "line 2"},
+  };
+}
+
+class SceneDataFaultTest : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  SceneDataFaultTest() {
+    RegisterEngineComponents();
+    ComponentRegistry::Instance().Add<Links>();
+    folder.Write("art/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+    scene.assets().SetRoot(folder.path());
+  }
+
+  TempFolder folder;
+  Scene scene;
+};
+
+TEST_P(SceneDataFaultTest, StopsWithOneMessageNamingFilePlaceAndWhatWasExpected) {
+  const FaultCase& c = GetParam();
+  const auto file = folder.Write("scene.json", c.scene);
+  if (!c.part.empty()) folder.Write("part.json", c.part);
+  try {
+    LoadSceneFile(scene, file);
+    FAIL() << "the load went through";
+  } catch (const DataError& e) {
+    const std::string message = e.what();
+    const std::string faulty = (folder.path() / c.faultyFile).string();
+    EXPECT_THAT(message, StartsWith(faulty + ": " + c.place + ": "));
+    EXPECT_THAT(message.substr(faulty.size()), HasSubstr(" expected "));
+    EXPECT_THAT(message, HasSubstr(c.expectedFragment));
+    EXPECT_THAT(message, Not(HasSubstr("\n")));
+  }
+  EXPECT_TRUE(scene.objects().empty()) << "objects of the file are left behind";
+  EXPECT_EQ(scene.FindTemplate("Spare"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SceneDataFaultTest, ::testing::ValuesIn(Faults()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SceneDataTest, GoodFileLoadsEveryObject) {
+  RegisterEngineComponents();
+  TempFolder folder;
+  folder.Write("art/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"></svg>)");
+  const auto file = folder.Write("scene.json", AroundHero(R"({"name": "Hero", "tag": "Player", "position": [1, 2],
+    "components": [{"type": "SpriteRenderer", "sprite": "art/ok.svg", "color": "#ff000080"}]})"));
+  Scene scene;
+  scene.assets().SetRoot(folder.path());
+  LoadSceneFile(scene, file);
+  scene.Activate();
+  EXPECT_EQ(scene.objects().size(), 3u);
+  GameObject* hero = scene.FindWithTag("Player");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(scene.Find("Before/Kid")->parent(), scene.Find("Before"));
+  const auto* sprite = hero->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(sprite->sprite.pixelSize, (Vec2{10, 20}));
+  EXPECT_FLOAT_EQ(sprite->color.a, 128.0f / 255);
+  EXPECT_NE(scene.FindTemplate("Spare"), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane
