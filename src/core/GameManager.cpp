@@ -86,8 +86,8 @@ void GameManager::MendStoredProgress() {
   bool mended = false;
   if (saveData.arcadeStage < 0 ||
       saveData.arcadeStage >= static_cast<int32_t>(stagesArcadeList.size())) {
-    mended = saveData.arcadeStage != 0;
     saveData.arcadeStage = 0;
+    mended = true;
   }
   if (saveData.selectedPet < 0 || saveData.selectedPet > static_cast<int32_t>(pets.size())) {
     saveData.selectedPet = 0;

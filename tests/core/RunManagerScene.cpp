@@ -155,8 +155,6 @@ eng::UiImage* RunManagerScene::Image(const char* name, eng::GameObject* parent) 
 void RunManagerScene::Start() {
   if (started_) return;
   started_ = true;
-  for (const auto& o : scene.objects())
-    if (!o->parent()) scene.MarkLive(*o);
   scene.Activate();
   Step();
 }

@@ -61,7 +61,6 @@ HeroTestScene::HeroTestScene(const Tuning& tune) : scene(WithAudio(audio)) {
   if (tune) tune(*hero);
   manager->orvane = hero;
 
-  for (eng::GameObject* root : {sound, run, deadBottom, orvane}) scene.MarkLive(*root);
   scene.Activate();
 }
 
@@ -79,7 +78,7 @@ eng::GameObject* HeroTestScene::SpawnZone(const std::string& tag, eng::Vec3 posi
   zone->SetTag(tag);
   zone->transform().SetPosition(position);
   zone->AddComponent<eng::BoxCollider>();
-  Join(*zone);
+  scene.Activate();
   return zone;
 }
 
@@ -87,11 +86,6 @@ void HeroTestScene::Touch(const std::string& tag) {
   eng::GameObject* zone = SpawnZone(tag, HeroPosition());
   Step();
   scene.Remove(zone);
-}
-
-void HeroTestScene::Join(eng::GameObject& root) {
-  scene.MarkLive(root);
-  scene.Activate();
 }
 
 }  // namespace Orvane

@@ -62,8 +62,6 @@ class HeroTestScene {
   eng::GameObject* SpawnZone(const std::string& tag, eng::Vec3 position);
   // A zone with the tag on top of the hero for one frame, then gone.
   void Touch(const std::string& tag);
-  // Makes freshly built objects part of the running scene.
-  void Join(eng::GameObject& root);
   eng::Vec3 HeroPosition() const { return hero->transform().position(); }
 };
 

@@ -18,7 +18,7 @@ struct PetScene {
     object->transform().SetPosition({-7, 7, 0});
     pet = object->AddComponent<OrvanePet>();
     pet->petOffset = petOffset;
-    s.Join(*object);
+    s.scene.Activate();
   }
   eng::Vec3 PetPosition() const { return pet->transform().position(); }
 };

@@ -13,7 +13,7 @@ struct PillarScene {
   explicit PillarScene(float leftLineX = -10) {
     leftLine = s.scene.CreateObject("LeftmostSky");
     leftLine->transform().SetPosition({leftLineX, 0, 0});
-    s.Join(*leftLine);
+    s.scene.Activate();
     s.manager->leftmostSkyTransform = &leftLine->transform();
     s.manager->pillarSpeed = 2.0f;
   }
@@ -22,7 +22,7 @@ struct PillarScene {
     pillar->SetTag("Pillar_Parent");
     pillar->transform().SetPosition(position);
     pillar->AddComponent<PillarScript>();
-    s.Join(*pillar);
+    s.scene.Activate();
     return pillar;
   }
 };

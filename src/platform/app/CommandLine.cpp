@@ -74,9 +74,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!value(v)) return false;
       const auto colon = v.find(':');
       ScreenshotRequest shot;
-      if (colon == std::string::npos || !ParseCount(v.substr(0, colon), shot.frame) ||
+      // Game frames count from 1, as in the input script.
+      if (colon == std::string::npos || !ParseCount(v.substr(0, colon), shot.frame) || shot.frame == 0 ||
           colon + 1 >= v.size()) {
-        error = "option --screenshot expects FRAME:FILE.png, not '" + v + "'";
+        error = "option --screenshot expects FRAME:FILE.png with FRAME 1 or more, not '" + v + "'";
         return false;
       }
       shot.file = v.substr(colon + 1);
