@@ -266,7 +266,8 @@ void GameManager::PlaceCamera() {
 // The two backgrounds sit side by side and leapfrog each other.
 void GameManager::ScrollSky() {
   const float leftX = leftmostSkyTransform->position().x;
-  for (const auto& [sky, renderer] : {std::pair{sky1, sky1Renderer}, std::pair{sky2, sky2Renderer}}) {
+  for (const auto& [sky, renderer] :
+       {std::pair{sky1, sky1Renderer}, std::pair{sky2, sky2Renderer}}) {
     float x = sky->transform().position().x - skySpeed * DeltaTime();
     if (x < leftX) x += 2 * renderer->bounds().size.x - 0.01f;
     SetX(sky->transform(), x);

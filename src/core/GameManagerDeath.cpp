@@ -94,7 +94,8 @@ void GameManager::StepGameOver() {
   orvane->spriteRenderer->SetEnabled(false);
   if (saveData.selectedPet != 0) orvanePet->ResetPet();
   SoundManager::StopSoundFX(Sound::MUSIC_BOSS_LOOP);
-  gameState = playAgainButtonPressed == 1 ? GameState::WAIT_FOR_FLAP_INIT : GameState::PRE_GAME_INIT;
+  gameState =
+      playAgainButtonPressed == 1 ? GameState::WAIT_FOR_FLAP_INIT : GameState::PRE_GAME_INIT;
   playAgainButtonPressed = 0;
 }
 

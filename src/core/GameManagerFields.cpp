@@ -82,7 +82,8 @@ void GameManager::Methods(eng::MethodTable& t) {
   t.Add("FadeOrvaneIn", [this] { FadeOrvaneIn(); });
   t.Add("ShowArcadeStageNumber", [this] { ShowArcadeStageNumber(); });
   t.Add("ButtonPressed_HomeArcadeComplete", [this] { ButtonPressed_HomeArcadeComplete(); });
-  t.Add("STAGEEVENT_StageStartCallbackBossMusic", [this] { STAGEEVENT_StageStartCallbackBossMusic(); });
+  t.Add("STAGEEVENT_StageStartCallbackBossMusic",
+        [this] { STAGEEVENT_StageStartCallbackBossMusic(); });
   t.Add("TWEEN_TextStageArcadeNumberComplete", [this] { TWEEN_TextStageArcadeNumberComplete(); });
   t.Add("TWEEN_OnPlayCutsceneBubbleThought", [this] { TWEEN_OnPlayCutsceneBubbleThought(); });
   t.Add("MYTWEEN_StageTextComplete", [this] { MYTWEEN_StageTextComplete(); });

@@ -16,9 +16,9 @@ constexpr float kPillarHighestY = 2.0f;
 
 }  // namespace
 
-// The scene's counts are what the player meets; the bosses need more: the
-// chimera's special attack adds its swipes, Medusa a last spin, the dragon
-// three fireballs per count.
+// The scene gives boss stages in attacks; their obstacles are more: the
+// chimera's special attack adds its swipes, Medusa's final charge one more,
+// and a dragon stage counts three fireballs to each attack.
 void GameManager::AdjustStageTables() {
   const auto adjust = [](std::vector<StageStruct>& table) {
     for (StageStruct& s : table) {
@@ -142,15 +142,16 @@ void GameManager::SetBossEnergyVisible(bool shown) { bossEnergyParent->SetActive
 void GameManager::UpdateBossEnergyBar() {
   const StageStruct& stage = CurrentStage();
   if (stage.numObjectsToSpawn < 1) return;
-  const float left = 1.0f - static_cast<float>(obstaclesPast) / static_cast<float>(stage.numObjectsToSpawn);
+  const float left =
+      1.0f - static_cast<float>(obstaclesPast) / static_cast<float>(stage.numObjectsToSpawn);
   bossEnergyRect->size = eng::Vec2{bossEnergyFullSize.x * left, bossEnergyFullSize.y};
 }
 
 void GameManager::SpawnPillar() {
   nextPillarTime = Now() + spawnTimeBetweenPillars;
   const float y = scene().random().Range(kPillarLowestY, kPillarHighestY);
-  scene().Instantiate(*pillarPrefab, eng::Vec3{pillarPrefab->position.x, y, pillarPrefab->position.z},
-                      0);
+  const eng::Vec3 at{pillarPrefab->position.x, y, pillarPrefab->position.z};
+  scene().Instantiate(*pillarPrefab, at, 0);
   obstaclesSpawned += 1;
 }
 

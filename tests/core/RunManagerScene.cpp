@@ -54,7 +54,8 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
   petUnlockScreen = Object("PetUnlockScreen");
   auto* unlock = petUnlockScreen->AddComponent<PetUnlockScreen>();
   unlock->SetEnabled(false);
-  unlock->imageArrayScript = Image("UnlockedPet", petUnlockScreen)->gameObject().AddComponent<ImageArrayScript>();
+  unlock->imageArrayScript =
+      Image("UnlockedPet", petUnlockScreen)->gameObject().AddComponent<ImageArrayScript>();
   gm->petUnlockScreenScript = unlock;
   petUnlockScreen->SetActive(false);
 

@@ -43,8 +43,8 @@ TEST(StateMachine, OneFrameTransitions) {
        },
        false, GameState::DOING_ARCADE_FIRST_CUT_SCENE},
       {"later ARCADE runs go to the tower", GameState::WAIT_FOR_FIRST_INPUT,
-       [](RunManagerScene& s) { s.PressStart(GameMode::ARCADE); },
-       false, GameState::ORVANE_LEAVES_TOWER_INIT},
+       [](RunManagerScene& s) { s.PressStart(GameMode::ARCADE); }, false,
+       GameState::ORVANE_LEAVES_TOWER_INIT},
       {"the cut-scene ends itself", GameState::DOING_ARCADE_FIRST_CUT_SCENE, Nothing, true,
        GameState::DOING_ARCADE_FIRST_CUT_SCENE},
       {"after the cut-scene", GameState::DOING_ARCADE_FIRST_CUT_SCENE_CLEANUP, Nothing, false,
@@ -52,8 +52,10 @@ TEST(StateMachine, OneFrameTransitions) {
       {"tower exit begins", GameState::ORVANE_LEAVES_TOWER_INIT, Nothing, false,
        GameState::ORVANE_LEAVES_TOWER_RUN},
       {"a tap while leaving the tower does nothing", GameState::ORVANE_LEAVES_TOWER_RUN,
-       [](RunManagerScene& s) { s.gm->tower->transform().SetPosition({0, 0, 0}); }, true,
-       GameState::ORVANE_LEAVES_TOWER_RUN},
+       [](RunManagerScene& s) {
+         s.gm->tower->transform().SetPosition({0, 0, 0});
+       },
+       true, GameState::ORVANE_LEAVES_TOWER_RUN},
       {"out of the tower", GameState::ORVANE_LEAVES_TOWER_CLEANUP, Nothing, false,
        GameState::WAIT_FOR_FLAP_INIT},
       {"flap prompt", GameState::WAIT_FOR_FLAP_INIT, Nothing, false, GameState::WAIT_FOR_FLAP},
@@ -81,8 +83,8 @@ TEST(StateMachine, OneFrameTransitions) {
       {"home", GameState::GAME_OVER, [](RunManagerScene& s) { s.gm->playAgainButtonPressed = 2; },
        false, GameState::PRE_GAME_INIT},
       {"run settled, no new pet", GameState::DYING_CLEANUP, Nothing, false, GameState::GAME_OVER},
-      {"run settled, new pet", GameState::DYING_CLEANUP, [](RunManagerScene& s) { s.gm->score = 10; },
-       false, GameState::PET_UNLOCKED},
+      {"run settled, new pet", GameState::DYING_CLEANUP,
+       [](RunManagerScene& s) { s.gm->score = 10; }, false, GameState::PET_UNLOCKED},
   };
   for (const Transition& c : cases) {
     SCOPED_TRACE(c.what);

@@ -54,7 +54,7 @@ void PolygonToWorld(const Affine2& m, Vec2 offset, const Vec2* points, size_t n,
 void Project(const WorldShape& s, Vec2 axis, float& lo, float& hi) {
   if (s.isCircle) {
     const float c = s.center.x * axis.x + s.center.y * axis.y;
-    const float r = s.radius * std::hypot(axis.x, axis.y);
+    const float r = s.radius * std::sqrt(axis.x * axis.x + axis.y * axis.y);
     lo = c - r, hi = c + r;
     return;
   }
@@ -101,7 +101,8 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     Vec2 nearest = poly.points[0];
     float best = 1e30f;
     for (Vec2 p : poly.points) {
-      const float d = std::hypot(p.x - circle.center.x, p.y - circle.center.y);
+      const float dx = p.x - circle.center.x, dy = p.y - circle.center.y;
+      const float d = dx * dx + dy * dy;  // squared: only the order matters
       if (d < best) best = d, nearest = p;
     }
     if (SeparatedOn(a, b, nearest - circle.center)) return false;
@@ -125,7 +126,7 @@ void CircleCollider::ComputeWorldShape(WorldShape& out) const {
   out.isCircle = true;
   out.center = m.Apply(offset);
   // A circle stays a circle: the larger scale of the two axes sets its size.
-  const float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+  const float scale = std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
   out.radius = radius * scale;
   Bound(out);
 }

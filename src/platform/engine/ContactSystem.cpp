@@ -34,8 +34,13 @@ void ContactSystem::Step() {
     colliders_[i]->ComputeWorldShape(scratch_[i].shape);
   }
   // Sweep along x: only boxes whose x ranges overlap are tested further.
-  std::sort(scratch_.begin(), scratch_.end(),
-            [](const Entry& a, const Entry& b) { return a.shape.min.x < b.shape.min.x; });
+  // Sorting small keys instead of the shapes keeps the sort cheap; ties go
+  // by registration so the order never depends on the sort.
+  order_.resize(scratch_.size());
+  for (size_t i = 0; i < scratch_.size(); ++i) order_[i] = {scratch_[i].shape.min.x, i};
+  std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) {
+    return a.minX < b.minX || (a.minX == b.minX && a.index < b.index);
+  });
 
   struct Begun {
     Collider* a;
@@ -43,10 +48,10 @@ void ContactSystem::Step() {
   };
   std::vector<Begun> begun;
   nowTouching_.clear();
-  for (size_t i = 0; i < scratch_.size(); ++i) {
-    const Entry& a = scratch_[i];
-    for (size_t j = i + 1; j < scratch_.size() && scratch_[j].shape.min.x <= a.shape.max.x; ++j) {
-      const Entry& b = scratch_[j];
+  for (size_t i = 0; i < order_.size(); ++i) {
+    const Entry& a = scratch_[order_[i].index];
+    for (size_t j = i + 1; j < order_.size() && order_[j].minX <= a.shape.max.x; ++j) {
+      const Entry& b = scratch_[order_[j].index];
       if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
       if (!ShapesOverlap(a.shape, b.shape)) continue;
       const uint64_t key = PairKey(a.collider, b.collider);

@@ -30,6 +30,11 @@ class ContactSystem {
     WorldShape shape;
   };
   std::vector<Entry> scratch_;
+  struct SweepKey {
+    float minX;
+    size_t index;  // into scratch_
+  };
+  std::vector<SweepKey> order_;
   std::unordered_set<uint64_t> nowTouching_;
 };
 

@@ -18,6 +18,7 @@ namespace orvane {
 class AudioDevice;
 class ContactSystem;
 class DrawContext;
+class HttpClient;
 class PreferenceStore;
 class AssetLibrary;
 struct Template;
@@ -31,6 +32,9 @@ struct SceneServices {
                     const std::vector<std::string>& buttons)>
       showDialog;
   std::function<int()> utcDayOfYear;
+  HttpClient* http = nullptr;
+  // When set, the remote game configuration is read from here, not its own address.
+  std::string configUrlOverride;
 };
 
 // The taps of one frame, as the frame loop hands them in.
