@@ -5,6 +5,7 @@
 #include "hero/OrvanePet.h"
 #include "hero/PillarScript.h"
 #include "hero/PlayerScript.h"
+#include "persistence/GameConfig.h"
 #include "persistence/SaveGame.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "presentation/ImageArrayScript.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents() {
   registry.Add<Orvane::PetUnlockScreen>();
   registry.Add<Orvane::GameManager>();
   registry.Add<Orvane::SaveGame>();
+  registry.Add<Orvane::GameConfig>();
 }
 
 }  // namespace Orvane

@@ -15,6 +15,7 @@ namespace {
 
 using testkit::FrameScript;
 using testkit::RunFrames;
+using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
 // Keeps the colliders each contact began with.
@@ -87,8 +88,8 @@ TEST_P(OverlapTest, ContactBeginsExactlyWhenTheShapesOverlap) {
   const auto& aBegan = a->gameObject().GetComponent<ContactLog>()->began;
   const auto& bBegan = b->gameObject().GetComponent<ContactLog>()->began;
   if (c.overlaps) {
-    EXPECT_THAT(aBegan, ::testing::ElementsAre(b));
-    EXPECT_THAT(bBegan, ::testing::ElementsAre(a));
+    EXPECT_THAT(aBegan, ElementsAre(b));
+    EXPECT_THAT(bBegan, ElementsAre(a));
   } else {
     EXPECT_TRUE(aBegan.empty());
     EXPECT_TRUE(bBegan.empty());
@@ -205,8 +206,8 @@ TEST_P(ContactAgainTest, ContactBeginsAgainAfterTheColliderWasAway) {
       break;
   }
   RunFrames(scene, 2);
-  EXPECT_THAT(Began(a), ::testing::ElementsAre(b, b));
-  EXPECT_THAT(Began(b), ::testing::ElementsAre(a, a));
+  EXPECT_THAT(Began(a), ElementsAre(b, b));
+  EXPECT_THAT(Began(b), ElementsAre(a, a));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, ContactAgainTest,
@@ -223,7 +224,7 @@ TEST_F(ContactTest, RemovalWhileTouchingLeavesNothingBehind) {
   scene.Activate();
   RunFrames(scene, 3);
   EXPECT_EQ(scene.contacts().ColliderCount(), 1u);
-  ASSERT_THAT(Began(a), ::testing::ElementsAre(b));
+  ASSERT_THAT(Began(a), ElementsAre(b));
 
   for (int i = 0; i < 3; ++i) {
     Collider* next = BoxAt("Next" + std::to_string(i), 0.5f);
@@ -231,7 +232,7 @@ TEST_F(ContactTest, RemovalWhileTouchingLeavesNothingBehind) {
     RunFrames(scene, 1);
     EXPECT_EQ(Began(a).size(), 2u + i);
     EXPECT_EQ(Began(a).back(), next);
-    EXPECT_THAT(Began(next), ::testing::ElementsAre(a));
+    EXPECT_THAT(Began(next), ElementsAre(a));
     scene.Remove(next->gameObject().parent());
     RunFrames(scene, 1);
   }
@@ -258,7 +259,7 @@ TEST_F(ContactTest, HandlerMayRemoveAndSwitchOffColliders) {
   scene.Activate();
   RunFrames(scene, 3);
   // Pairs are told in order along x: the left one first, then nothing more.
-  EXPECT_THAT(Began(breaker), ::testing::ElementsAre(left));
+  EXPECT_THAT(Began(breaker), ElementsAre(left));
   EXPECT_EQ(scene.Find("LeftParent/Left"), nullptr);
   EXPECT_TRUE(Began(right).empty());
   EXPECT_EQ(scene.contacts().ColliderCount(), 1u);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldReader.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
 namespace orvane::testkit {
@@ -31,6 +32,21 @@ class HookLog : public Component {
     sink->push_back(label + ":" + std::string(hook) + "@" + std::to_string(scene().clock().frame));
   }
 };
+
+// Points every HookLog at `log` while it lives.
+class HookLogSink {
+ public:
+  explicit HookLogSink(std::vector<std::string>& log) { HookLog::sink = &log; }
+  ~HookLogSink() { HookLog::sink = nullptr; }
+  HookLogSink(const HookLogSink&) = delete;
+  HookLogSink& operator=(const HookLogSink&) = delete;
+};
+
+inline HookLog* AddHookLog(GameObject* object, std::string label) {
+  auto* h = object->AddComponent<HookLog>();
+  h->label = std::move(label);
+  return h;
+}
 
 // The entries of `log` for one label, without the label: {"create@0", ...}.
 inline std::vector<std::string> CallsOf(const std::vector<std::string>& log, std::string_view label) {

@@ -17,6 +17,7 @@
 namespace orvane {
 namespace {
 
+using testkit::AddHookLog;
 using testkit::CallsOf;
 using testkit::FrameScript;
 using testkit::HookLog;
@@ -26,14 +27,6 @@ using ::testing::IsEmpty;
 
 class LifecycleTest : public ::testing::Test {
  protected:
-  LifecycleTest() { HookLog::sink = &log; }
-  ~LifecycleTest() override { HookLog::sink = nullptr; }
-
-  HookLog* Logged(GameObject* o, std::string label) {
-    auto* h = o->AddComponent<HookLog>();
-    h->label = std::move(label);
-    return h;
-  }
   std::vector<std::string> Calls(std::string_view label) const { return CallsOf(log, label); }
   // The log's Start and Update calls only.
   std::vector<std::string> Ticks() const {
@@ -45,19 +38,20 @@ class LifecycleTest : public ::testing::Test {
   }
 
   std::vector<std::string> log;
+  testkit::HookLogSink sink{log};
   Scene scene;
 };
 
 TEST_F(LifecycleTest, HiddenObjectsWaitUntilShownAndAreCreatedOnce) {
   GameObject* shown = scene.CreateObject("Shown");
-  Logged(shown, "shown");
+  AddHookLog(shown, "shown");
   GameObject* hiddenUnderShown = scene.CreateObject("HiddenChild", shown);
   hiddenUnderShown->SetActive(false);
-  Logged(hiddenUnderShown, "hiddenChild");
+  AddHookLog(hiddenUnderShown, "hiddenChild");
   GameObject* hidden = scene.CreateObject("Hidden");
   hidden->SetActive(false);
-  Logged(hidden, "hidden");
-  Logged(scene.CreateObject("UnderHidden", hidden), "underHidden");
+  AddHookLog(hidden, "hidden");
+  AddHookLog(scene.CreateObject("UnderHidden", hidden), "underHidden");
 
   scene.Activate();
   scene.Activate();
@@ -81,7 +75,7 @@ TEST_F(LifecycleTest, HiddenObjectsWaitUntilShownAndAreCreatedOnce) {
 TEST_F(LifecycleTest, EnableAndDisableFollowShowingHidingAndSwitching) {
   GameObject* parent = scene.CreateObject("Parent");
   GameObject* object = scene.CreateObject("Object", parent);
-  HookLog* h = Logged(object, "h");
+  HookLog* h = AddHookLog(object, "h");
   scene.Activate();
   log.clear();
 
@@ -101,9 +95,9 @@ TEST_F(LifecycleTest, EnableAndDisableFollowShowingHidingAndSwitching) {
 }
 
 TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateOfEveryComponent) {
-  Logged(scene.CreateObject("First"), "first");
-  Logged(scene.CreateObject("Second"), "second");
-  HookLog* late = Logged(scene.CreateObject("Late"), "late");
+  AddHookLog(scene.CreateObject("First"), "first");
+  AddHookLog(scene.CreateObject("Second"), "second");
+  HookLog* late = AddHookLog(scene.CreateObject("Late"), "late");
   late->SetEnabled(false);
   scene.Activate();
   RunFrames(scene, 2);

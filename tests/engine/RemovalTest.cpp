@@ -13,6 +13,7 @@
 namespace orvane {
 namespace {
 
+using testkit::AddHookLog;
 using testkit::CallsOf;
 using testkit::FrameScript;
 using testkit::HookLog;
@@ -25,16 +26,9 @@ enum class Remover { Earlier, Later, Itself };
 
 class RemovalTest : public ::testing::TestWithParam<Remover> {
  protected:
-  RemovalTest() { HookLog::sink = &log; }
-  ~RemovalTest() override { HookLog::sink = nullptr; }
-
-  HookLog* Logged(GameObject* o, std::string label) {
-    auto* h = o->AddComponent<HookLog>();
-    h->label = std::move(label);
-    return h;
-  }
 
   std::vector<std::string> log;
+  testkit::HookLogSink sink{log};
   Scene scene;
 };
 
@@ -44,8 +38,8 @@ TEST_P(RemovalTest, RemovedObjectLastsUntilTheEndOfTheFrame) {
   doomed->SetTag("Enemy");
   GameObject* child = scene.CreateObject("Wing", doomed);
   GameObject* later = scene.CreateObject("Later");
-  Logged(doomed, "doomed");
-  Logged(child, "child");
+  AddHookLog(doomed, "doomed");
+  AddHookLog(child, "child");
   GameObject* remover = GetParam() == Remover::Earlier ? earlier
                         : GetParam() == Remover::Later ? later
                                                        : doomed;

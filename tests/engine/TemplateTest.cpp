@@ -92,7 +92,7 @@ TEST_F(TemplateTest, CopiesOutliveEachOther) {
   scene.Remove(first);
   scene.Step(FrameInput{});
   ExpectPointsInto(second);
-  EXPECT_THAT(scene.objects().size(), 1u + 4u);
+  EXPECT_EQ(scene.objects().size(), 1u + 4u);
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/DrawContext.h"
 #include "platform/engine/FieldReader.h"
+#include "platform/engine/HttpClient.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/net/CurlHttpClient.h"
 
 namespace orvane {
 
@@ -57,6 +59,8 @@ nlohmann::json TagCounts(const Scene& scene) {
 struct Session {
   std::unique_ptr<Backend> backend;
   std::unique_ptr<PreferenceStore> prefs;
+  // Outlives the scene that asks it; going abandons running fetches at once.
+  std::unique_ptr<HttpClient> http;
   std::unique_ptr<Scene> scene;
 };
 
@@ -97,9 +101,13 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   s.prefs = std::make_unique<PreferenceStore>(dataDir / "prefs.json");
   if (!s.prefs->LoadProblem().empty()) std::cerr << "orvane: " << s.prefs->LoadProblem() << "\n";
 
+  s.http = MakeCurlHttpClient();
+
   SceneServices services;
   services.audio = &s.backend->Audio();
   services.prefs = s.prefs.get();
+  services.http = s.http.get();
+  services.configUrlOverride = cli.configUrl;
   Backend* backend = s.backend.get();
   services.openUrl = [backend](const std::string& url) { backend->OpenUrl(url); };
   services.showDialog = [backend](const std::string& title, const std::string& message,
@@ -167,6 +175,7 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
       }
       if (!running) break;
       if (cli.autoplay && hooks.autopilot) hooks.autopilot(scene, input);
+      s.http->Poll();
       scene.Step(input);
 
       if (report.is_open()) {

@@ -27,6 +27,7 @@ std::string UsageText() {
          "  --assets DIR           the asset folder (default: the one built in)\n"
          "  --scene FILE           the scene file inside the asset folder\n"
          "  --fullscreen           start in fullscreen\n"
+         "  --config-url URL       read the remote game configuration from URL\n"
          "  --help, --version\n";
 }
 
@@ -70,6 +71,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       if (!value(out.assetDir)) return false;
     } else if (arg == "--scene") {
       if (!value(out.sceneFile)) return false;
+    } else if (arg == "--config-url") {
+      if (!value(out.configUrl)) return false;
     } else if (arg == "--screenshot") {
       if (!value(v)) return false;
       const auto colon = v.find(':');

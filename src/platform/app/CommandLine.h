@@ -26,6 +26,7 @@ struct CommandLine {
   std::string reportFile;
   std::string assetDir;
   std::string sceneFile = "scenes/main.json";
+  std::string configUrl;  // empty: the game's own address
   std::vector<ScreenshotRequest> screenshots;
 };
 

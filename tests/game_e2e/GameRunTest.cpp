@@ -1,0 +1,111 @@
+// The real game, headless, from a fresh data folder, driven the way a player
+// would drive it: a button press, taps, and the pilot.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ChildProcess.h"
+#include "engine/TempFolder.h"
+
+namespace {
+
+using orvane::testkit::ChildResult;
+using orvane::testkit::RunChild;
+using orvane::testkit::TempFolder;
+
+std::vector<nlohmann::json> ReadReport(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+struct GameRun {
+  ChildResult result;
+  std::vector<nlohmann::json> frames;
+};
+
+GameRun PlayGame(const TempFolder& folder, const std::string& name, const std::string& script,
+                 int frames, bool autoplay) {
+  const auto input = folder.Write(name + ".txt", script);
+  const auto report = folder.path() / (name + ".jsonl");
+  std::vector<std::string> args = {"--headless", "--assets", ORVANE_ASSET_DIR,
+                                   "--data-dir", (folder.path() / "data").string(),
+                                   "--seed", "11", "--frames", std::to_string(frames),
+                                   "--input", input.string(), "--report", report.string()};
+  if (autoplay) args.push_back("--autoplay");
+  GameRun run{RunChild(ORVANE_BINARY, args), {}};
+  run.frames = ReadReport(report);
+  return run;
+}
+
+// The first frame at or after `from` in the given state, or -1.
+int FirstFrameIn(const std::vector<nlohmann::json>& frames, const std::string& state, int from = 0) {
+  for (size_t i = static_cast<size_t>(from); i < frames.size(); ++i)
+    if (frames[i]["gameState"] == state) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(GameRun, ArcadeCutSceneFlightDeathSaveAndPlayAgain) {
+  TempFolder folder;
+  std::ostringstream script;
+  script << "30 press ButtonPressed_Arcade\n";
+  // Taps through the cut-scene and the first seconds of flight, then none:
+  // the hero sinks out of the playfield.
+  for (int f = 60; f <= 1000; f += 20) script << f << " tap\n";
+  // Play again, once the panel is up (a press on a hidden button does nothing).
+  for (int f = 1400; f <= 1800; f += 100) script << f << " press ButtonPressed_PlayAgain\n";
+  const GameRun run = PlayGame(folder, "arcade", script.str(), 1900, false);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+  ASSERT_EQ(run.frames.size(), 1900u);
+
+  const auto& f = run.frames;
+  const int cutScene = FirstFrameIn(f, "DOING_ARCADE_FIRST_CUT_SCENE");
+  const int playing = FirstFrameIn(f, "PLAYING", cutScene);
+  const int gameOver = FirstFrameIn(f, "GAME_OVER", playing);
+  ASSERT_GE(cutScene, 0) << "the first ARCADE run after install opens with the cut-scene";
+  EXPECT_EQ(f[cutScene]["gameMode"], "ARCADE");
+  ASSERT_GT(playing, cutScene);
+  ASSERT_GT(gameOver, playing) << "the hero never died";
+  EXPECT_EQ(f[gameOver]["health"], 0);
+  EXPECT_EQ(f[gameOver]["save"]["numGamesPlayed"], 1);
+  EXPECT_EQ(f[gameOver]["save"]["arcadeDeaths"], 1);
+
+  // Play again skips the tower and starts with full health.
+  const int again = FirstFrameIn(f, "WAIT_FOR_FLAP_INIT", gameOver);
+  ASSERT_GT(again, gameOver) << "play again was not taken";
+  EXPECT_EQ(FirstFrameIn(f, "ORVANE_LEAVES_TOWER_RUN", gameOver), -1);
+  EXPECT_EQ(f[again + 1]["health"], 3);
+  EXPECT_EQ(f[again + 1]["score"], 0);
+
+  // The saved file on disk holds the death.
+  std::ifstream saved(folder.path() / "data" / "prefs.json");
+  ASSERT_TRUE(saved) << "no saved progress on disk";
+  const auto prefs = nlohmann::json::parse(saved);
+  EXPECT_EQ(prefs["values"]["orvane.numGamesPlayed"], 1);
+  EXPECT_EQ(prefs["values"]["orvane.arcadeDeaths"], 1);
+}
+
+TEST(GameRun, PilotFinishesTheFirstArcadeLevelAndEndlessOpens) {
+  TempFolder folder;
+  const GameRun arcade = PlayGame(folder, "pilot", "30 press ButtonPressed_Arcade\n", 4000, true);
+  ASSERT_EQ(arcade.result.exitCode, 0) << arcade.result.err;
+  const int summary = FirstFrameIn(arcade.frames, "NEXT_ARCADE_STAGE_SUMMARY_RUN");
+  ASSERT_GE(summary, 0) << "the pilot did not finish the first level";
+  EXPECT_EQ(arcade.frames[summary]["save"]["arcadeStage"], 1);
+  EXPECT_EQ(arcade.frames[summary]["save"]["endlessUnlocked"], 1);
+
+  // A new launch on the same data: the ENDLESS button now starts a run.
+  const GameRun endless = PlayGame(folder, "endless", "30 press ButtonPressed_Endless\n", 200, false);
+  ASSERT_EQ(endless.result.exitCode, 0) << endless.result.err;
+  const int leaving = FirstFrameIn(endless.frames, "ORVANE_LEAVES_TOWER_RUN");
+  ASSERT_GE(leaving, 0) << "ENDLESS stayed locked";
+  EXPECT_EQ(endless.frames[leaving]["gameMode"], "ENDLESS");
+}
+
+}  // namespace
