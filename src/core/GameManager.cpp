@@ -6,7 +6,9 @@
 #include "audio/SoundManager.h"
 #include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
+#include "persistence/GameConfig.h"
 #include "persistence/SaveGame.h"
+#include "platform/engine/Advertising.h"
 #include "platform/engine/Scene.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/MyTween.h"
@@ -36,9 +38,14 @@ void SetX(eng::Transform& t, float x) {
 void GameManager::OnCreate() {
   scene().SetTargetFrameRate(60);
   saveData.ResetToDefaults(TodayOf(scene()));
+  gameConfigScript = gameObject().GetComponent<GameConfig>();
   cameraStartPosition = cameraTransform->position();
   if (eng::GameObject* o = scene().FindWithTag("InterfaceManager"))
     interfaceManager = o->GetComponent<InterfaceManager>();
+  eng::Advertising* ads = scene().FindAdvertising();
+  if (ads) ads->SetDebugLogging(false);
+  GameServices_Login();
+  if (ads) ads->Initialize();
   petSpriteArray = orvanePet->gameObject().GetComponent<SpriteArrayScript>();
   towerStartPosition = tower->transform().position();
   daedalusLines = {"Way to go, Orvane!", "You can do it, Orvane!", "Keep going, Orvane!",
@@ -183,6 +190,7 @@ void GameManager::BeginLeavingTower() {
   UpdateHealthIcons();
   thoughtBubble->SetActive(true);
   SoundManager::PlaySoundFX(Sound::SOUND_FX_THOUGHT_BUBBLE);
+  if (interfaceManager) interfaceManager->lastAdShowedTime = static_cast<float>(Now());
   gameState = GameState::ORVANE_LEAVES_TOWER_INIT;
 }
 

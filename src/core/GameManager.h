@@ -11,6 +11,7 @@
 #include "core/GameTypes.h"
 #include "core/TimedEffects.h"
 #include "persistence/SaveData.h"
+#include "platform/engine/GameServices.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -23,6 +24,7 @@
 
 namespace Orvane {
 
+class GameConfig;
 class GameStartScreenManager;
 class ImageArrayScript;
 class InterfaceManager;
@@ -103,6 +105,8 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   // 1 play again, 2 back to the start screen.
   int32_t playAgainButtonPressed = 0;
   SaveData saveData;
+  // The remote ad-pacing values, on this object; found at creation.
+  eng::Ref<GameConfig> gameConfigScript;
   int32_t numPetsUnlocked = 0;
   bool justInstalled = false;
 
@@ -130,6 +134,22 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
     return true;
 #endif
   }
+
+  // Sign-in and the two leaderboards (GameManagerServices.cpp). Without a
+  // signed-in player the posts and the view do nothing.
+  void GameServices_Login();
+  void GameServices_LoginComplete(bool success);
+  bool GameServices_IsLoggedIn() const;
+  void GameServices_ShowLeaderboard();
+  void GameServices_SubmitScore(int32_t score);
+  void GameServices_SubmitArcadeStage(int32_t stage);
+  void GameServices_SubmitComplete(bool success, eng::SubmitResult result);
+  // Better results stored online come back into the saved progress.
+  void GameServices_HighScoreRetrieved(int64_t score);
+  void GameServices_HighStageArcadeRetrieved(int64_t stage);
+  // GameServices_HighScoreRetrieved as an answer handler, for the screens'
+  // own requests; it does nothing once the run manager is gone.
+  eng::GameServices::ScoreDone HighScoreRetrievedHandler();
 
   // The run as the automation report shows it, added to `line`.
   void WriteReport(nlohmann::json& line) const;

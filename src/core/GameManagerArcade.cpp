@@ -7,6 +7,7 @@
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"
 #include "platform/engine/Scene.h"
+#include "screens/InterfaceManager.h"
 
 namespace Orvane {
 
@@ -65,6 +66,10 @@ void GameManager::StepNextArcadeStageSummaryRun() {
   SoundManager::StopSoundFX(Sound::SOUND_MUSIC_PET_UNLOCK);
   arcadeStageCompleteScreen->SetActive(false);
   textArcadeStageUnlockedEndless->gameObject().SetActive(false);
+  if (interfaceManager) {
+    interfaceManager->numGamesPlayedSinceLastAd += 1;
+    interfaceManager->CheckForShowingInterstitial();
+  }
   gameState = GameState::NEXT_ARCADE_STAGE_SUMMARY_CLEANUP;
 }
 

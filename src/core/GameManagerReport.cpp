@@ -4,6 +4,8 @@
 
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
+#include "persistence/GameConfig.h"
+#include "screens/InterfaceManager.h"
 
 namespace Orvane {
 
@@ -28,6 +30,8 @@ void GameManager::WriteReport(nlohmann::json& line) const {
   nlohmann::json& save = line["save"];
   save = nlohmann::json::object();
   for (const auto& [name, member] : SaveData::kFields) save[std::string(name)] = saveData.*member;
+  if (interfaceManager) interfaceManager->WriteAdsReport(line);
+  if (gameConfigScript) gameConfigScript->WriteReport(line);
 }
 
 }  // namespace Orvane

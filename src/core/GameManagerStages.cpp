@@ -112,11 +112,14 @@ void GameManager::EndArcadeLevel() {
   if (saveData.arcadeStage < levels - 1) {
     saveData.arcadeStage += 1;
     saveData.endlessUnlocked = 1;
+    GameServices_SubmitArcadeStage(saveData.arcadeStage);
     SaveGame::Instance->Save();
     MakeRunCopy();
     currentStageIndex = 0;
   } else {
+    // Not saved here: the fly-off after the last level starts over and saves.
     saveData.arcadeStage += 1;
+    GameServices_SubmitArcadeStage(saveData.arcadeStage);
   }
   levelCompleteWaiting = true;
   levelCompleteTime = Now();

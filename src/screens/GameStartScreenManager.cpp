@@ -5,6 +5,7 @@
 #include "persistence/SaveGame.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
+#include "screens/OnlineBestScore.h"
 #include "screens/PetButton.h"
 #include "screens/ShowAgain.h"
 
@@ -21,7 +22,9 @@ void PlayButtonSound() {
 void GameStartScreenManager::OnEnable() {
   eng::GameObject* holder = scene().FindWithTag("GameManager");
   gameManager = holder ? holder->GetComponent<GameManager>() : nullptr;
-  if (gameManager) ShowSelectedPet(gameManager->saveData.selectedPet);
+  if (!gameManager) return;
+  ShowSelectedPet(gameManager->saveData.selectedPet);
+  RequestOnlineBestScore(*gameManager);
 }
 
 void GameStartScreenManager::Update() {
@@ -67,6 +70,12 @@ void GameStartScreenManager::ButtonPressed_Pet() {
   SaveGame::Instance->Save();
 }
 
+void GameStartScreenManager::ButtonPressed_Leaderboards() {
+  if (!gameManager) return;
+  gameManager->GameServices_ShowLeaderboard();
+  PlayButtonSound();
+}
+
 // Hiding the screen at once keeps a second press from reaching it before the
 // run manager has started the game.
 void GameStartScreenManager::StartGame() {
@@ -96,6 +105,7 @@ void GameStartScreenManager::Methods(eng::MethodTable& t) {
   t.Add("ButtonPressed_Arcade", [this] { ButtonPressed_Arcade(); });
   t.Add("ButtonPressed_Endless", [this] { ButtonPressed_Endless(); });
   t.Add("ButtonPressed_Pet", [this] { ButtonPressed_Pet(); });
+  t.Add("ButtonPressed_Leaderboards", [this] { ButtonPressed_Leaderboards(); });
 }
 
 }  // namespace Orvane

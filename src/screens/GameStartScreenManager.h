@@ -11,7 +11,7 @@ namespace Orvane {
 class GameManager;
 
 // The start screen: the ARCADE and ENDLESS buttons, the lock over ENDLESS, the
-// pet button and a help line about what is still locked. A mode button picks
+// pet and leaderboard buttons and a help line about what is still locked. A mode button picks
 // the mode on the run manager and raises GameStartPressed, which the run
 // manager polls while it waits for the first input.
 class GameStartScreenManager : public eng::Component {
@@ -33,7 +33,10 @@ class GameStartScreenManager : public eng::Component {
   void ButtonPressed_Arcade();
   void ButtonPressed_Endless();
   void ButtonPressed_Pet();
+  void ButtonPressed_Leaderboards();
 
+  // Each time the screen is shown; a signed-in player's best stored online
+  // may open ENDLESS and pets.
   void OnEnable() override;
   void Update() override;
   void Reflect(eng::FieldReader& fields) override;

@@ -7,6 +7,7 @@
 #include "persistence/SaveGame.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
+#include "screens/OnlineBestScore.h"
 #include "screens/PetButton.h"
 #include "screens/ShowAgain.h"
 
@@ -27,6 +28,7 @@ int Toggled(int32_t flag) { return flag == 1 ? 0 : 1; }
 
 void InterfaceManager::Start() {
   gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  BuildRateDialog();
   textGameVersion->text = std::string(GameManager::buildType) + "." +
                           std::to_string(versionMajor) + "." + std::to_string(versionMinor);
   gameObjectGameOver->SetActive(false);
@@ -44,6 +46,7 @@ void InterfaceManager::ShowGameOver() {
   scorePanel->SetActive(endless);
   arcadePanel->SetActive(!endless);
   if (!endless) textArcadeStage->text = "stage " + std::to_string(save.arcadeStage + 1);
+  numGamesPlayedSinceLastAd += 1;
 
   textCredits->gameObject().SetActive(false);
   textPetHelp->gameObject().SetActive(false);
@@ -68,6 +71,9 @@ void InterfaceManager::ShowGameOver() {
   }
   // The same tune ends every run, new best or not.
   SoundManager::PlaySoundFX(SoundId::MUSIC_GAME_OVER_NEW_HIGH_SCORE);
+  if (endless && gameManager->GameServices_IsLoggedIn())
+    gameManager->GameServices_SubmitScore(gameManager->score);
+  CheckForRatingPrompt();
 }
 
 void InterfaceManager::HideGameOver() {
@@ -75,6 +81,7 @@ void InterfaceManager::HideGameOver() {
   gameObject().SetActive(false);
   gameObjectGameOver->SetActive(false);
   imageDarken->gameObject().SetActive(false);
+  CheckForShowingInterstitial();
 }
 
 void InterfaceManager::ButtonPressed_PlayAgain() {
@@ -133,6 +140,12 @@ void InterfaceManager::ButtonPressed_Music() {
 void InterfaceManager::ButtonPressed_Credits() {
   textCredits->gameObject().SetActive(true);
   textPetHelp->gameObject().SetActive(false);
+  PlayButtonSound();
+}
+
+void InterfaceManager::ButtonPressed_Leaderboards() {
+  gameManager->GameServices_ShowLeaderboard();
+  RequestOnlineBestScore(*gameManager);
   PlayButtonSound();
 }
 
@@ -201,6 +214,8 @@ void InterfaceManager::Reflect(eng::FieldReader& f) {
   f.Field("textPetHelp", textPetHelp);
   f.Field("textGameVersion", textGameVersion);
   f.Field("storePageUrl", storePageUrl);
+  f.Field("numGamesPlayedSinceLastAd", numGamesPlayedSinceLastAd);
+  f.Field("lastAdShowedTime", lastAdShowedTime);
 }
 
 void InterfaceManager::Methods(eng::MethodTable& t) {
@@ -211,6 +226,7 @@ void InterfaceManager::Methods(eng::MethodTable& t) {
   t.Add("ButtonPressed_SoundFX", [this] { ButtonPressed_SoundFX(); });
   t.Add("ButtonPressed_Music", [this] { ButtonPressed_Music(); });
   t.Add("ButtonPressed_Credits", [this] { ButtonPressed_Credits(); });
+  t.Add("ButtonPressed_Leaderboards", [this] { ButtonPressed_Leaderboards(); });
   t.Add("ButtonPressed_DEBUG_Reset", [this] { ButtonPressed_DEBUG_Reset(); });
   t.Add("GotoGamePageInStore", [this] { GotoGamePageInStore(); });
 }

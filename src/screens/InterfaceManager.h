@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/NativeDialog.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
@@ -15,10 +19,11 @@ namespace Orvane {
 class GameManager;
 
 // The game-over panel and its buttons: play again, home, the pet button, the
-// settings button with its two sound switches, credits and a debug reset. It
-// sits on the interface's root object (tag "InterfaceManager"), which must be
-// active when the scene starts so that Start has run before the run manager
-// first calls ShowGameOver; the first HideGameOver deactivates it.
+// settings button with its two sound switches, credits, leaderboards and a
+// debug reset. It sits on the interface's root object (tag
+// "InterfaceManager"), which must be active when the scene starts so that
+// Start has run before the run manager first calls ShowGameOver; the first
+// HideGameOver deactivates it.
 class InterfaceManager : public eng::Component {
  public:
   static constexpr const char* kTypeName = "InterfaceManager";
@@ -47,6 +52,11 @@ class InterfaceManager : public eng::Component {
   eng::Ref<eng::UiText> textGameVersion;
   // The game's page in the app store; nothing opens while it is empty.
   std::string storePageUrl;
+  // Interstitial pacing: ended runs and finished levels since the last
+  // interstitial closed, and when it closed (or when the player last started
+  // from the start screen), in seconds of game time.
+  int32_t numGamesPlayedSinceLastAd = 0;
+  float lastAdShowedTime = 0;
 
   // Called by the run manager when a run has ended.
   void ShowGameOver();
@@ -58,9 +68,21 @@ class InterfaceManager : public eng::Component {
   void ButtonPressed_SoundFX();
   void ButtonPressed_Music();
   void ButtonPressed_Credits();
+  void ButtonPressed_Leaderboards();
   void ButtonPressed_DEBUG_Reset();
   void GotoGamePageInStore();
   void HideGameOver();
+
+  // Interstitials and the rating prompt (InterfaceManagerAds.cpp).
+  // True when the pacing allowed one, whether or not one was ready.
+  bool CheckForShowingInterstitial();
+  void InterstitialClosed();
+  void CheckForRatingPrompt();
+  void MNDRateYes();
+  void MNDRateLater();
+  void MNDRateNo();
+  // The pacing as the automation report shows it, added to `line`.
+  void WriteAdsReport(nlohmann::json& line) const;
 
   void Start() override;
   void Reflect(eng::FieldReader& fields) override;
@@ -71,6 +93,8 @@ class InterfaceManager : public eng::Component {
   void ShowSelectedPet(int pet);
   eng::Routine FlashNewBest();
   void SetScoreColor(const eng::Color& color);
+  void BuildRateDialog();
+  void AnswerRating(int32_t ratedState);
 
   eng::Ref<GameManager> gameManager;
   eng::Ref<ImageArrayScript> soundFXButtonImages;
@@ -78,6 +102,9 @@ class InterfaceManager : public eng::Component {
   eng::RoutineHandle flashRoutine;
   int versionMajor = 1;
   int versionMinor = 6;
+  eng::NativeDialog rateDialog;
+  bool showedRateDialogThisRun = false;  // never cleared within a launch
+  int32_t adsShown = 0;                  // interstitials shown this launch
 };
 
 }  // namespace Orvane

@@ -12,10 +12,10 @@
 namespace orvane {
 namespace {
 
-using testkit::RunHeadless;
-using testkit::TempFolder;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testkit::RunHeadless;
+using testkit::TempFolder;
 
 struct UsageFault {
   std::string name;
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageFault{"OptionWithoutValue", {"--seed"}, "", "--seed"},
         UsageFault{"CountNotANumber", {"--frames", "many"}, "", "many"},
         UsageFault{"MissingInputFile", {"--input", "{dir}/nowhere.txt"}, "", "nowhere.txt"},
-        UsageFault{"MalformedInputLine", {"--input", "{dir}/taps.txt"}, "1 tap\n# fine\n7 flap\n", "taps.txt:3"},
+        UsageFault{
+            "MalformedInputLine", {"--input", "{dir}/taps.txt"}, "1 tap\n# fine\n7 flap\n", "taps.txt:3"},
         UsageFault{"InputFrameZero", {"--input", "{dir}/taps.txt"}, "0 tap\n", "taps.txt:1"},
         UsageFault{"UnwritableReport", {"--report", "{dir}/no/such/folder/run.jsonl"}, "", "run.jsonl"},
         UsageFault{"ScreenshotWithoutFrame", {"--screenshot", "shot.png"}, "", "shot.png"},

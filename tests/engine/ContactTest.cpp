@@ -13,10 +13,10 @@
 namespace orvane {
 namespace {
 
-using testkit::FrameScript;
-using testkit::RunFrames;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
+using testkit::FrameScript;
+using testkit::RunFrames;
 
 // Keeps the colliders each contact began with.
 class ContactLog : public Component {
@@ -63,8 +63,12 @@ Collider* Build(Scene& scene, const Body& body, const std::string& name) {
   o->AddComponent<ContactLog>();
   Collider* c = nullptr;
   switch (body.shape) {
-    case Shape::Box: c = o->AddComponent<BoxCollider>(); break;
-    case Shape::Circle: c = o->AddComponent<CircleCollider>(); break;
+    case Shape::Box:
+      c = o->AddComponent<BoxCollider>();
+      break;
+    case Shape::Circle:
+      c = o->AddComponent<CircleCollider>();
+      break;
     case Shape::Triangle: {
       auto* p = o->AddComponent<PolygonCollider>();
       p->points = {{-1, -1}, {1, -1}, {-1, 1}};
@@ -124,14 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"CirclesApart", Circle(), Circle(At(0.75f, 0.75f)), false},
         OverlapCase{"CircleGrownReaches", Circle(At(0, 0, 0, {2, 2})), Circle(At(1.4f, 0)), true},
         OverlapCase{"CircleTakesItsLargerScale", Circle(At(0, 0, 0, {0.5f, 2})), Circle(At(1.4f, 0)), true},
-        OverlapCase{"CircleUnderAShrunkParent", Circle(At(1, 0), At(0, 0, 0, {0.5f, 0.5f})), Circle(At(-0.2f, 0)), true},
+        OverlapCase{"CircleUnderAShrunkParent", Circle(At(1, 0), At(0, 0, 0, {0.5f, 0.5f})),
+                    Circle(At(-0.2f, 0)), true},
         OverlapCase{"CircleBesideABoxCorner", Box(), Circle(At(0.9f, 0.9f)), false},
         OverlapCase{"CircleCuttingABoxCorner", Box(), Circle(At(0.85f, 0.85f)), true},
         OverlapCase{"CircleBesideABox", Box(), Circle(At(1.1f, 0)), false},
         OverlapCase{"CircleMeetsATurnedBoxCorner", Box(At(0, 0, 45)), Circle(At(1.1f, 0)), true},
         OverlapCase{"BoxBeyondTheTriangleSlope", Triangle(), Box(At(0.7f, 0.3f, 0, {0.4f, 0.4f})), false},
-        OverlapCase{"TriangleTurnedCoversTheBox", Triangle(At(0, 0, 180)), Box(At(0.7f, 0.3f, 0, {0.4f, 0.4f})), true},
-        OverlapCase{"TriangleMirroredByItsParent", Triangle(kHere, At(0, 0, 0, {-1, 1})), Box(At(0.7f, 0.3f, 0, {0.4f, 0.4f})), true},
+        OverlapCase{"TriangleTurnedCoversTheBox", Triangle(At(0, 0, 180)),
+                    Box(At(0.7f, 0.3f, 0, {0.4f, 0.4f})), true},
+        OverlapCase{"TriangleMirroredByItsParent", Triangle(kHere, At(0, 0, 0, {-1, 1})),
+                    Box(At(0.7f, 0.3f, 0, {0.4f, 0.4f})), true},
         OverlapCase{"CircleBeyondTheTriangleSlope", Triangle(), Circle(At(0.5f, 0.5f)), false},
         OverlapCase{"CircleOverTheTriangleSlope", Triangle(), Circle(At(0.3f, 0.3f)), true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -163,11 +170,16 @@ enum class Interruption { DisableLater, DisableBetweenFrames, HideLater, HideBet
 
 std::string NameOf(Interruption i) {
   switch (i) {
-    case Interruption::DisableLater: return "DisableLater";
-    case Interruption::DisableBetweenFrames: return "DisableBetweenFrames";
-    case Interruption::HideLater: return "HideLater";
-    case Interruption::HideBetweenFrames: return "HideBetweenFrames";
-    case Interruption::MoveAwayAndBack: return "MoveAwayAndBack";
+    case Interruption::DisableLater:
+      return "DisableLater";
+    case Interruption::DisableBetweenFrames:
+      return "DisableBetweenFrames";
+    case Interruption::HideLater:
+      return "HideLater";
+    case Interruption::HideBetweenFrames:
+      return "HideBetweenFrames";
+    case Interruption::MoveAwayAndBack:
+      return "MoveAwayAndBack";
   }
   return "";
 }

@@ -11,9 +11,9 @@
 namespace orvane {
 namespace {
 
+using ::testing::ElementsAre;
 using testkit::FrameScript;
 using testkit::RunFrames;
-using ::testing::ElementsAre;
 
 class DelayedCallTest : public ::testing::Test {
  protected:
@@ -56,8 +56,7 @@ TEST_P(DelayedCallDueTest, RunsInTheFirstFrameAtOrAfterItsTime) {
 INSTANTIATE_TEST_SUITE_P(Dues, DelayedCallDueTest,
                          ::testing::Values(DueCase{false, 0, 0.2, "A@12"}, DueCase{false, 3, 0.5, "A@33"},
                                            DueCase{false, 4, 0.0, "A@5"}, DueCase{true, 4, 0.0, "A@4"},
-                                           DueCase{true, 4, 0.2, "A@16"},
-                                           DueCase{true, 4, 1.0 / 60, "A@5"}));
+                                           DueCase{true, 4, 0.2, "A@16"}, DueCase{true, 4, 1.0 / 60, "A@5"}));
 
 TEST_F(DelayedCallTest, CallsDueInOneFrameRunInTheOrderAskedFor) {
   host->Invoke("A", 0.5);

@@ -17,13 +17,13 @@
 namespace orvane {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using testkit::AddHookLog;
 using testkit::CallsOf;
 using testkit::FrameScript;
 using testkit::HookLog;
 using testkit::RunFrames;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class LifecycleTest : public ::testing::Test {
  protected:
@@ -90,8 +90,8 @@ TEST_F(LifecycleTest, EnableAndDisableFollowShowingHidingAndSwitching) {
   object->SetActive(false);  // hidden through its parent already
   parent->SetActive(true);
   object->SetActive(true);
-  EXPECT_THAT(Calls("h"), ElementsAre("disable@0", "enable@0", "disable@0", "enable@0", "disable@0",
-                                      "enable@0"));
+  EXPECT_THAT(Calls("h"),
+              ElementsAre("disable@0", "enable@0", "disable@0", "enable@0", "disable@0", "enable@0"));
 }
 
 TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateOfEveryComponent) {
@@ -101,15 +101,14 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateOfEveryComponent) {
   late->SetEnabled(false);
   scene.Activate();
   RunFrames(scene, 2);
-  EXPECT_THAT(Ticks(), ElementsAre("first:start@1", "second:start@1", "first:update@1",
-                                   "second:update@1", "first:update@2", "second:update@2"));
+  EXPECT_THAT(Ticks(), ElementsAre("first:start@1", "second:start@1", "first:update@1", "second:update@1",
+                                   "first:update@2", "second:update@2"));
 
   log.clear();
   late->SetEnabled(true);
   RunFrames(scene, 2);
-  EXPECT_THAT(Ticks(), ElementsAre("late:start@3", "first:update@3", "second:update@3",
-                                   "late:update@3", "first:update@4", "second:update@4",
-                                   "late:update@4"));
+  EXPECT_THAT(Ticks(), ElementsAre("late:start@3", "first:update@3", "second:update@3", "late:update@3",
+                                   "first:update@4", "second:update@4", "late:update@4"));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartInTheNextFrame) {

@@ -13,12 +13,12 @@
 namespace orvane {
 namespace {
 
+using ::testing::ElementsAre;
 using testkit::AddHookLog;
 using testkit::CallsOf;
 using testkit::FrameScript;
 using testkit::HookLog;
 using testkit::RunFrames;
-using ::testing::ElementsAre;
 
 // Who calls Remove: an object updated before the doomed one, one updated
 // after it, or the doomed object itself.
@@ -26,7 +26,6 @@ enum class Remover { Earlier, Later, Itself };
 
 class RemovalTest : public ::testing::TestWithParam<Remover> {
  protected:
-
   std::vector<std::string> log;
   testkit::HookLogSink sink{log};
   Scene scene;

@@ -14,9 +14,9 @@
 namespace orvane {
 namespace {
 
+using ::testing::ElementsAre;
 using testkit::FrameScript;
 using testkit::RunFrames;
-using ::testing::ElementsAre;
 
 // Notes the game frame of each of its `steps` steps, one step per frame.
 Routine NoteEachFrame(const Scene* scene, std::vector<uint64_t>* frames, int steps) {
@@ -160,10 +160,18 @@ TEST_P(RoutineEndingTest, RoutineEndsWithItsHostAndStaysEnded) {
   if (stopped) host->StopRoutine(handle);
   director->At(2, [&, ending = c.ending] {
     switch (ending) {
-      case Ending::RemoveHost: scene.Remove(hostObject); break;
-      case Ending::RemoveParent: scene.Remove(parent); break;
-      case Ending::HideHost: hostObject->SetActive(false); break;
-      case Ending::HideParent: parent->SetActive(false); break;
+      case Ending::RemoveHost:
+        scene.Remove(hostObject);
+        break;
+      case Ending::RemoveParent:
+        scene.Remove(parent);
+        break;
+      case Ending::HideHost:
+        hostObject->SetActive(false);
+        break;
+      case Ending::HideParent:
+        parent->SetActive(false);
+        break;
     }
   });
   RunFrames(scene, 1);

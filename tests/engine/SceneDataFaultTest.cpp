@@ -17,11 +17,11 @@
 namespace orvane {
 namespace {
 
-using testkit::Links;
-using testkit::TempFolder;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
+using testkit::Links;
+using testkit::TempFolder;
 
 struct FaultCase {
   std::string name;
@@ -36,13 +36,9 @@ void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 // A scene whose objects before `hero` build fine, and whose template is good.
 std::string AroundHero(const std::string& hero) {
-  return R"({
-  "templates": [{"name": "Spare"}],
-  "objects": [
-    {"name": "Before", "children": [{"name": "Kid"}]},
-    )" + hero + R"(
-  ]
-})";
+  return R"({"templates": [{"name": "Spare"}],
+            "objects": [{"name": "Before", "children": [{"name": "Kid"}]}, )" +
+         hero + "]}";
 }
 
 FaultCase HeroFault(std::string name, const std::string& hero, std::string place, std::string fragment) {
@@ -51,7 +47,8 @@ FaultCase HeroFault(std::string name, const std::string& hero, std::string place
 
 std::vector<FaultCase> Faults() {
   return {
-      HeroFault("WrongType", R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "color": "red"}]})",
+      HeroFault("WrongType",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "color": "red"}]})",
                 "Hero.SpriteRenderer.color", "colour"),
       HeroFault("WrongTypeOnTheObject", R"({"name": "Hero", "position": "left"})", "Hero.position",
                 "2 or 3 numbers"),
@@ -63,24 +60,27 @@ std::vector<FaultCase> Faults() {
                 "Hero.components[0].type", "SpriteRenderer"),
       HeroFault("MissingRequiredField", R"({"name": "Hero", "components": [{"type": "PolygonCollider"}]})",
                 "Hero.PolygonCollider", "\"points\""),
-      HeroFault("DanglingReference", R"({"name": "Hero", "components": [{"type": "TestLinks", "muzzle": "Nobody"}]})",
+      HeroFault("DanglingReference",
+                R"({"name": "Hero", "components": [{"type": "TestLinks", "muzzle": "Nobody"}]})",
                 "Hero.TestLinks.muzzle", "Nobody"),
       HeroFault("ReferenceWithoutTheComponent",
                 R"({"name": "Hero", "components": [{"type": "TestLinks", "hitbox": "Before"}]})",
                 "Hero.TestLinks.hitbox", "CircleCollider"),
-      HeroFault("DanglingClickTarget",
-                R"({"name": "Hero", "components": [{"type": "UiButton", "onClick": [{"target": "Nobody", "call": "Play"}]}]})",
+      HeroFault("DanglingClickTarget", R"({"name": "Hero", "components": [
+                  {"type": "UiButton", "onClick": [{"target": "Nobody", "call": "Play"}]}]})",
                 "Hero.UiButton.onClick[0].target", "Nobody"),
-      HeroFault("UnknownTemplate", R"({"name": "Hero", "components": [{"type": "TestLinks", "spawns": "Ghost"}]})",
+      HeroFault("UnknownTemplate",
+                R"({"name": "Hero", "components": [{"type": "TestLinks", "spawns": "Ghost"}]})",
                 "Hero.TestLinks.spawns", "Ghost"),
       HeroFault("BadEnumName", R"({"name": "Hero", "components": [{"type": "UiText", "align": "middle"}]})",
                 "Hero.UiText.align", "left, center, right"),
       HeroFault("UnknownSortingLayer",
                 R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sortingLayer": "Sky"}]})",
                 "Hero.SpriteRenderer.sortingLayer", "Sky"),
-      HeroFault("MissingPicture",
-                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "art/missing.svg"}]})",
-                "Hero.SpriteRenderer.sprite", "art/missing.svg"),
+      HeroFault(
+          "MissingPicture",
+          R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "art/missing.svg"}]})",
+          "Hero.SpriteRenderer.sprite", "art/missing.svg"),
       {"FaultInATemplate", R"({"templates": [{"name": "Harpy", "components": [{"type": "Sprite"}]}],
                                "objects": [{"name": "Before"}]})",
        "", "scene.json", "templates/Harpy.components[0].type", "SpriteRenderer"},
@@ -131,7 +131,8 @@ TEST(SceneDataTest, GoodFileLoadsEveryObject) {
   RegisterEngineComponents();
   TempFolder folder;
   folder.Write("art/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"></svg>)");
-  const auto file = folder.Write("scene.json", AroundHero(R"({"name": "Hero", "tag": "Player", "position": [1, 2],
+  const auto file =
+      folder.Write("scene.json", AroundHero(R"({"name": "Hero", "tag": "Player", "position": [1, 2],
     "components": [{"type": "SpriteRenderer", "sprite": "art/ok.svg", "color": "#ff000080"}]})"));
   Scene scene;
   scene.assets().SetRoot(folder.path());

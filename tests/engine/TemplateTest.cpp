@@ -12,9 +12,9 @@
 namespace orvane {
 namespace {
 
+using ::testing::ElementsAre;
 using testkit::Links;
 using testkit::TempFolder;
-using ::testing::ElementsAre;
 
 // The harpy's root points at its own beak, body collider and parts; the nest
 // in the scene spawns harpies and the harpies watch the nest.

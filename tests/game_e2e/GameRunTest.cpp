@@ -37,6 +37,8 @@ GameRun PlayGame(const TempFolder& folder, const std::string& name, const std::s
   std::vector<std::string> args = {"--headless", "--assets", ORVANE_ASSET_DIR,
                                    "--data-dir", (folder.path() / "data").string(),
                                    "--seed", "11", "--frames", std::to_string(frames),
+                                   // Nothing listens there: the run stays off the network.
+                                   "--config-url", "http://127.0.0.1:9/ads.txt",
                                    "--input", input.string(), "--report", report.string()};
   if (autoplay) args.push_back("--autoplay");
   GameRun run{RunChild(ORVANE_BINARY, args), {}};

@@ -10,6 +10,7 @@
 
 #include "platform/app/CommandLine.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/PlatformDialogs.h"
 #include "platform/engine/AssetLibrary.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/Calendar.h"
@@ -19,6 +20,8 @@
 #include "platform/engine/HttpClient.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SceneBuilder.h"
+#include "platform/services/LeaderboardView.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/net/CurlHttpClient.h"
 
 namespace orvane {
@@ -61,6 +64,8 @@ struct Session {
   std::unique_ptr<PreferenceStore> prefs;
   // Outlives the scene that asks it; going abandons running fetches at once.
   std::unique_ptr<HttpClient> http;
+  std::unique_ptr<PlatformDialogs> dialogs;
+  std::unique_ptr<LocalGameServices> gameServices;
   std::unique_ptr<Scene> scene;
 };
 
@@ -102,22 +107,32 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   if (!s.prefs->LoadProblem().empty()) std::cerr << "orvane: " << s.prefs->LoadProblem() << "\n";
 
   s.http = MakeCurlHttpClient();
+  s.gameServices = std::make_unique<LocalGameServices>(dataDir / "leaderboards.json", cli.offline);
+  if (!s.gameServices->LoadProblem().empty())
+    std::cerr << "orvane: " << s.gameServices->LoadProblem() << "\n";
 
   SceneServices services;
   services.audio = &s.backend->Audio();
   services.prefs = s.prefs.get();
   services.http = s.http.get();
+  services.gameServices = s.gameServices.get();
   services.configUrlOverride = cli.configUrl;
   Backend* backend = s.backend.get();
   services.openUrl = [backend](const std::string& url) { backend->OpenUrl(url); };
-  services.showDialog = [backend](const std::string& title, const std::string& message,
-                                  const std::vector<std::string>& buttons) {
-    return backend->ShowDialog(title, message, buttons);
-  };
+  PlatformDialogs::AskNow askNow;
+  if (backend->HasWindow())
+    askNow = [backend](const std::string& title, const std::string& message,
+                       const std::vector<std::string>& labels) {
+      return backend->ShowDialog(title, message, labels);
+    };
+  s.dialogs = std::make_unique<PlatformDialogs>(std::move(askNow));
+  services.dialogs = s.dialogs.get();
   services.utcDayOfYear = [] { return UtcDayOfYear(std::chrono::system_clock::now()); };
   const uint64_t seed = cli.seed ? *cli.seed : std::random_device{}();
   s.scene = std::make_unique<Scene>(services, seed);
   Scene& scene = *s.scene;
+  s.gameServices->SetViewOpener(
+      [&scene](const LeaderboardBests& bests) { LeaderboardView::OpenIn(scene, bests); });
 
   RegisterEngineComponents();
   if (hooks.registerComponents) hooks.registerComponents();
@@ -167,19 +182,21 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
           case ScriptEvent::Kind::FocusGained: scene.BroadcastFocus(true); break;
           case ScriptEvent::Kind::Pause: scene.BroadcastPause(true); break;
           case ScriptEvent::Kind::Resume: scene.BroadcastPause(false); break;
-          case ScriptEvent::Kind::Answer:
-            if (hooks.answerDialog) hooks.answerDialog(scene, e.argument);
-            break;
+          case ScriptEvent::Kind::Answer: s.dialogs->Answer(e.argument); break;
           case ScriptEvent::Kind::Quit: running = false; break;
         }
       }
       if (!running) break;
       if (cli.autoplay && hooks.autopilot) hooks.autopilot(scene, input);
       s.http->Poll();
+      s.gameServices->Poll();
       scene.Step(input);
 
       if (report.is_open()) {
         nlohmann::json line = {{"frame", frame}, {"time", scene.Now()}, {"tags", TagCounts(scene)}};
+        const LeaderboardBests bests = s.gameServices->Bests();
+        line["leaderboards"] = {{"HighScores", bests.highScores},
+                                {"HighStageArcade", bests.highStageArcade}};
         if (hooks.reportFrame) hooks.reportFrame(scene, line);
         report << line.dump() << "\n";
       }

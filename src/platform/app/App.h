@@ -17,8 +17,6 @@ struct GameHooks {
   std::function<void(Scene&, nlohmann::json&)> reportFrame;
   // With --autoplay: may add taps to the frame about to run.
   std::function<void(Scene&, FrameInput&)> autopilot;
-  // A scripted "answer BUTTON" for the dialog that is open.
-  std::function<void(Scene&, const std::string&)> answerDialog;
 };
 
 // Runs the orvane executable: parses the command line, opens the backend,

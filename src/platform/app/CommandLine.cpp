@@ -24,6 +24,7 @@ std::string UsageText() {
          "  --report FILE          write one JSON line per game frame\n"
          "  --screenshot FRAME:FILE.png  save a picture of that frame (may repeat)\n"
          "  --autoplay             let the pilot fly\n"
+         "  --offline              play signed out: no leaderboards\n"
          "  --assets DIR           the asset folder (default: the one built in)\n"
          "  --scene FILE           the scene file inside the asset folder\n"
          "  --fullscreen           start in fullscreen\n"
@@ -53,6 +54,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
       out.fullscreen = true;
     } else if (arg == "--autoplay") {
       out.autoplay = true;
+    } else if (arg == "--offline") {
+      out.offline = true;
     } else if (arg == "--frames" || arg == "--seed") {
       uint64_t n = 0;
       if (!value(v)) return false;

@@ -19,6 +19,7 @@ struct CommandLine {
   bool version = false;
   bool fullscreen = false;
   bool autoplay = false;
+  bool offline = false;  // signed out of the game services
   std::optional<uint64_t> frames;
   std::optional<uint64_t> seed;
   std::string dataDir;

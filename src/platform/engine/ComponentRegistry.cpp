@@ -23,11 +23,13 @@ std::string ComponentRegistry::KnownNames() const {
 
 }  // namespace orvane
 
+#include "platform/ads/HouseInterstitial.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Ui.h"
 #include "platform/engine/UiTween.h"
+#include "platform/services/LeaderboardView.h"
 
 namespace orvane {
 
@@ -44,6 +46,8 @@ void RegisterEngineComponents() {
   r.Add<CircleCollider>();
   r.Add<PolygonCollider>();
   r.Add<AudioSource>();
+  r.Add<HouseInterstitial>();
+  r.Add<LeaderboardView>();
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Advertising.h"
 #include "platform/engine/AssetLibrary.h"
 #include "platform/engine/ContactSystem.h"
 #include "platform/engine/SceneBuilder.h"
@@ -201,6 +202,7 @@ void Scene::Step(const FrameInput& input) {
   clock_.frame += 1;
   clock_.now = static_cast<double>(clock_.frame) * kFrameSeconds;
   input_ = input;
+  modalHeldTaps_ = modal_.Get() != nullptr;
 
   CollectLiveComponents(frameComponents_);
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
@@ -224,6 +226,27 @@ void Scene::Step(const FrameInput& input) {
 void Scene::PressButtons() {
   for (const Vec2& p : input_.tapPoints) DispatchPointerTap(*this, p);
   for (const std::string& handler : input_.presses) DispatchScriptedPress(*this, handler);
+}
+
+Advertising* Scene::FindAdvertising() const {
+  for (const auto& o : objects_) {
+    if (!o->live_ || o->removalPending_) continue;
+    if (auto* ads = o->GetComponent<Advertising>()) return ads;
+  }
+  return nullptr;
+}
+
+void Scene::SetModal(GameObject* modal) {
+  modal_ = modal;
+  if (modal) modalHeldTaps_ = true;
+}
+
+bool Scene::InputReaches(const GameObject& object) const {
+  const GameObject* modal = modal_.Get();
+  if (!modal) return true;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o == modal) return true;
+  return false;
 }
 
 void Scene::BroadcastPause(bool paused) {

@@ -15,9 +15,12 @@
 
 namespace orvane {
 
+class Advertising;
 class AudioDevice;
 class ContactSystem;
+class DialogHost;
 class DrawContext;
+class GameServices;
 class HttpClient;
 class PreferenceStore;
 class AssetLibrary;
@@ -28,11 +31,10 @@ struct SceneServices {
   AudioDevice* audio = nullptr;
   PreferenceStore* prefs = nullptr;
   std::function<void(const std::string& url)> openUrl;
-  std::function<int(const std::string& title, const std::string& message,
-                    const std::vector<std::string>& buttons)>
-      showDialog;
+  DialogHost* dialogs = nullptr;
   std::function<int()> utcDayOfYear;
   HttpClient* http = nullptr;
+  GameServices* gameServices = nullptr;
   // When set, the remote game configuration is read from here, not its own address.
   std::string configUrlOverride;
 };
@@ -83,8 +85,19 @@ class Scene {
   int targetFrameRate() const { return targetFrameRate_; }
 
   // Input of the current frame -------------------------------------------
-  bool TapThisFrame() const { return input_.taps > 0; }
+  // False for the whole of a frame in which a modal object was up.
+  bool TapThisFrame() const { return input_.taps > 0 && !modalHeldTaps_; }
+  // The frame's input as it came, whoever holds the taps.
   const FrameInput& input() const { return input_; }
+
+  // A modal object (a full-screen card, a view over the game) owns the taps
+  // while it is up: the game sees none, and pointer taps and scripted presses
+  // reach only buttons in its subtree. Null puts the game back in charge from
+  // the next frame, so the tap that closes a modal never reaches the game.
+  void SetModal(GameObject* modal);
+  GameObject* modal() const { return modal_.Get(); }
+  // Whether a tap or press may reach a button on this object now.
+  bool InputReaches(const GameObject& object) const;
 
   // The frame loop --------------------------------------------------------
   // Brings every object made so far (loaded or made in code) into the running
@@ -99,6 +112,11 @@ class Scene {
 
   // Services and subsystems ----------------------------------------------
   const SceneServices& services() const { return services_; }
+  // The advertising provider comes with the scene data, as a component (a
+  // card of the game's own, or a network's adapter), so it is found among the
+  // objects, shown or hidden, even before its own creation step: the first
+  // one serves; null when the scene has none.
+  Advertising* FindAdvertising() const;
   ContactSystem& contacts() { return *contacts_; }
   AssetLibrary& assets() { return *assets_; }
   const AssetLibrary& assets() const { return *assets_; }
@@ -143,6 +161,8 @@ class Scene {
   Random random_;
   int targetFrameRate_ = 60;
   FrameInput input_;
+  Ref<GameObject> modal_;
+  bool modalHeldTaps_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> pendingRemoval_;
   std::vector<std::shared_ptr<RoutineState>> routines_;

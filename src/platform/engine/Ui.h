@@ -83,9 +83,11 @@ struct EnumNames<TextAlign> {
       {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}};
 };
 
-// A pointer tap presses the topmost shown button under it.
+// A pointer tap presses the topmost shown button under it (inside the modal,
+// while one is up).
 void DispatchPointerTap(Scene& scene, Vec2 screenPoint);
-// A scripted press clicks the shown button bound to that handler, if any.
+// A scripted press clicks the shown button bound to that handler, if any
+// (inside the modal, while one is up).
 void DispatchScriptedPress(Scene& scene, const std::string& handler);
 
 }  // namespace orvane

@@ -1,0 +1,70 @@
+#include "platform/ads/HouseInterstitial.h"
+
+#include <iostream>
+#include <utility>
+
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
+
+namespace orvane {
+
+namespace {
+
+// Game time is a whole number of frames; this absorbs the rounding of
+// frame / 60.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
+
+void HouseInterstitial::Initialize() {
+  initialized_ = true;
+  readyAt_ = Now() + loadSeconds;
+  Log("loading");
+}
+
+bool HouseInterstitial::IsInterstitialReady() const {
+  return initialized_ && !showing_ && Now() + kTimeSlack >= readyAt_;
+}
+
+void HouseInterstitial::ShowInterstitial(std::function<void()> onClosed) {
+  if (!IsInterstitialReady()) return;
+  showing_ = true;
+  shownAt_ = Now();
+  onClosed_ = std::move(onClosed);
+  closeHint->SetActive(false);
+  card->SetActive(true);
+  scene().SetModal(card.Get());
+  Log("shown");
+}
+
+void HouseInterstitial::Update() {
+  if (!showing_) return;
+  if (Now() + kTimeSlack < shownAt_ + minimumShowSeconds) return;
+  closeHint->SetActive(true);
+  // The card holds the taps, so it reads them as they came.
+  if (scene().input().taps > 0) Close();
+}
+
+// The next card loads as this one goes; the game hears of the close last,
+// when the card is already out of its way.
+void HouseInterstitial::Close() {
+  showing_ = false;
+  card->SetActive(false);
+  scene().SetModal(nullptr);
+  readyAt_ = Now() + loadSeconds;
+  Log("closed");
+  if (auto onClosed = std::exchange(onClosed_, nullptr)) onClosed();
+}
+
+void HouseInterstitial::Log(const char* what) const {
+  if (debugLogging_) std::cerr << "orvane: house interstitial " << what << "\n";
+}
+
+void HouseInterstitial::Reflect(FieldReader& f) {
+  f.Field("card", card);
+  f.Field("closeHint", closeHint);
+  f.Field("loadSeconds", loadSeconds);
+  f.Field("minimumShowSeconds", minimumShowSeconds);
+}
+
+}  // namespace orvane

@@ -1,0 +1,16 @@
+#include "platform/engine/GameServices.h"
+
+namespace orvane {
+
+std::string_view NameOf(SubmitResult result) {
+  switch (result) {
+    case SubmitResult::NotLoggedIn: return "NotLoggedIn";
+    case SubmitResult::Success: return "Success";
+    case SubmitResult::AchievementSubmitFailed: return "AchievementSubmitFailed";
+    case SubmitResult::AchievementAlreadySubmitted: return "AchievementAlreadySubmitted";
+    case SubmitResult::ScoreSubmitFailed: return "ScoreSubmitFailed";
+  }
+  return "?";
+}
+
+}  // namespace orvane

@@ -1,0 +1,14 @@
+#include "screens/OnlineBestScore.h"
+
+#include "core/GameManager.h"
+#include "platform/engine/Scene.h"
+
+namespace Orvane {
+
+void RequestOnlineBestScore(GameManager& gameManager) {
+  if (!gameManager.GameServices_IsLoggedIn()) return;
+  gameManager.scene().services().gameServices->GetPlayerScore(
+      eng::Leaderboard::HighScores, gameManager.HighScoreRetrievedHandler());
+}
+
+}  // namespace Orvane
