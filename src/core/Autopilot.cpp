@@ -1,6 +1,8 @@
 #include "core/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
@@ -15,6 +17,13 @@ using State = GameManager::GameState;
 // Frames between taps on screens that wait for one; slow enough that a
 // person watching can read what is shown.
 constexpr uint64_t kReadingFrames = 45;
+// How far ahead the pilot looks for harpies and bolts, and the band of
+// heights it may pick to dodge them.
+constexpr float kThreatLookahead = 7.0f;
+constexpr float kLowestTarget = -3.5f;
+constexpr float kHighestTarget = 3.5f;
+// Beyond this distance a threat no longer matters.
+constexpr float kSafeClearance = 2.0f;
 
 }  // namespace
 
@@ -54,7 +63,7 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   lastY_ = p.y;
   haveLastY_ = true;
 
-  const float target = TargetHeight(scene, p.x);
+  const float target = TargetHeight(scene, p.x, p.y);
   // Look a few frames ahead without a flap: flap when he would sink below
   // the target, never while he is still well above it.
   float y = p.y, speed = v, lowest = p.y;
@@ -68,16 +77,39 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   return willSink && !tooHigh;
 }
 
-float Autopilot::TargetHeight(eng::Scene& scene, float heroX) const {
-  float bestX = 1e9f, target = 0.0f;
+float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) const {
+  float bestX = 1e9f;
+  bool pillarAhead = false;
+  float gap = 0.0f;
   for (eng::GameObject* pillar : scene.FindAllWithTag("Pillar_Parent")) {
     const eng::Vec3 q = pillar->transform().position();
     // A pillar counts until its trailing edge is behind the hero.
     if (q.x + 1.0f < heroX - 0.6f || q.x >= bestX) continue;
     bestX = q.x;
-    target = q.y;
+    gap = q.y;
+    pillarAhead = true;
   }
-  return target;
+  if (pillarAhead) return gap;
+
+  // Harpies and bolts: keep out of the way of whatever comes at the hero
+  // next, staying as close to where he is as that allows.
+  std::vector<float> threats;
+  for (const char* tag : {"Harpy", "Lightning"})
+    for (eng::GameObject* o : scene.FindAllWithTag(tag)) {
+      const eng::Vec3 q = o->transform().position();
+      if (q.x > heroX - 1.2f && q.x < heroX + kThreatLookahead) threats.push_back(q.y);
+    }
+  if (threats.empty()) return 0.0f;
+  float best = heroY, bestClearance = -1.0f;
+  for (float c = kLowestTarget; c <= kHighestTarget; c += 0.25f) {
+    float clearance = kSafeClearance;
+    for (float t : threats) clearance = std::min(clearance, std::abs(c - t));
+    const bool better = clearance > bestClearance + 1e-3f ||
+                        (std::abs(clearance - bestClearance) <= 1e-3f &&
+                         std::abs(c - heroY) < std::abs(best - heroY));
+    if (better) best = c, bestClearance = clearance;
+  }
+  return best;
 }
 
 }  // namespace Orvane

@@ -13,7 +13,7 @@ namespace Orvane {
 class GameManager;
 
 // Plays for the player: taps to steer the hero for the middle of the next
-// gap, and taps through the cut-scene, the level summaries and the
+// gap or away from what flies at him, and taps through the cut-scene, the level summaries and the
 // pet-unlocked screen. It never presses buttons; it only taps, like a player.
 class Autopilot {
  public:
@@ -22,8 +22,9 @@ class Autopilot {
 
  private:
   bool Steer(eng::Scene& scene, GameManager& gm);
-  // Where the hero should be: the middle of the gap he must pass next.
-  float TargetHeight(eng::Scene& scene, float heroX) const;
+  // Where the hero should be: the middle of the gap he must pass next, or
+  // out of the way of the harpies and bolts coming at him.
+  float TargetHeight(eng::Scene& scene, float heroX, float heroY) const;
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;

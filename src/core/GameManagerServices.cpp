@@ -74,7 +74,8 @@ void GameManager::GameServices_SubmitComplete(bool success, eng::SubmitResult re
 // biggest it can hold.
 void GameManager::GameServices_HighScoreRetrieved(int64_t score) {
   if (score <= saveData.bestScore) return;
-  saveData.bestScore = static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max()));
+  constexpr int64_t kMostSaved = std::numeric_limits<int32_t>::max();
+  saveData.bestScore = static_cast<int32_t>(std::min(score, kMostSaved));
   numPetsUnlocked = GetNumPetsUnlocked(saveData.bestScore);
   SaveGame::Instance->Save();
 }
@@ -82,7 +83,8 @@ void GameManager::GameServices_HighScoreRetrieved(int64_t score) {
 // A stage past the last level still opens ENDLESS but is not a level to start from.
 void GameManager::GameServices_HighStageArcadeRetrieved(int64_t stage) {
   if (stage <= saveData.arcadeStage) return;
-  if (stage < static_cast<int64_t>(stagesArcadeList.size())) saveData.arcadeStage = static_cast<int32_t>(stage);
+  if (stage < static_cast<int64_t>(stagesArcadeList.size()))
+    saveData.arcadeStage = static_cast<int32_t>(stage);
   saveData.endlessUnlocked = 1;
   SaveGame::Instance->Save();
 }

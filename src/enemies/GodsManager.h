@@ -72,6 +72,7 @@ class GodsManager : public eng::Component {
   // takes the remainder.
   void SetNumberOfShotsCurrentAttackType(int total);
 
+  GodsAttackType CurrentAttackType() const { return currentAttackType; }
   const std::vector<SpawnStruct>& CurrentAttack() const { return currentAttack; }
   int SpawnIndex() const { return spawnIndex; }
 

@@ -47,14 +47,16 @@ ImageArrayScript* Frames(eng::Scene& scene, const char* name, int frames, eng::G
 
 }  // namespace
 
-AdsTestScene::AdsTestScene()
-    : prefs(folder.path() / "prefs.json"),
-      scene(eng::SceneServices{
-          .prefs = &prefs,
-          .openUrl = [this](const std::string& url) { openedUrls.push_back(url); },
-          .dialogs = &dialogs,
-          .utcDayOfYear = [this] { return today; },
-      }) {
+eng::SceneServices AdsTestScene::Services() {
+  eng::SceneServices services;
+  services.prefs = &prefs;
+  services.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
+  services.dialogs = &dialogs;
+  services.utcDayOfYear = [this] { return today; };
+  return services;
+}
+
+AdsTestScene::AdsTestScene() : prefs(folder.path() / "prefs.json"), scene(Services()) {
   scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
 
   eng::GameObject* run = scene.CreateObject("GameManager");

@@ -66,8 +66,11 @@ class AdsTestScene {
   void RunPast(double seconds);
   // A run in `mode` ended with `score`: the panel shows.
   void EndRun(GameManager::GameMode mode, int32_t score);
-  // The rest of the record as it was stored.
+  // The record as it was stored.
   SaveData Stored();
+
+ private:
+  eng::SceneServices Services();
 };
 
 }  // namespace Orvane::adstest

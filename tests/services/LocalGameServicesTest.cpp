@@ -146,10 +146,11 @@ TEST_F(LocalGameServicesTest, APostThatCannotBeKeptFailsAndLeavesTheBoardAsItWas
     const char* what;
     std::filesystem::path file;
     int64_t score;
+    bool saysWhy;  // a write that failed is worth a line on stderr
   };
   const std::vector<Case> cases = {
-      {"beyond 32 bits", File(), int64_t{1} << 40},
-      {"unwritable folder", blocked, 10},
+      {"beyond 32 bits", File(), int64_t{1} << 40, false},
+      {"unwritable folder", blocked, 10, true},
   };
   for (const Case& c : cases) {
     LocalGameServices services(c.file, false);
@@ -158,7 +159,9 @@ TEST_F(LocalGameServicesTest, APostThatCannotBeKeptFailsAndLeavesTheBoardAsItWas
     Poll(services);
     testing::internal::CaptureStderr();
     services.SubmitScore(c.score, Leaderboard::HighScores, a.Post());
-    testing::internal::GetCapturedStderr();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("orvane: leaderboards not saved: ") == 0, c.saysWhy)
+        << c.what << ": " << said;
     Poll(services);
     EXPECT_EQ(a.posts, std::vector<SubmitResult>{SubmitResult::ScoreSubmitFailed}) << c.what;
     EXPECT_EQ(services.StoredBest(Leaderboard::HighScores), 0) << c.what;
@@ -168,7 +171,8 @@ TEST_F(LocalGameServicesTest, APostThatCannotBeKeptFailsAndLeavesTheBoardAsItWas
 TEST_F(LocalGameServicesTest, ADamagedFileStartsTheBoardsEmptyAndSaysSoOnce) {
   folder.Write("leaderboards.json", "{\"format\": 1, \"values\": {\"HighScores\": ");
   LocalGameServices damaged(File(), false);
-  EXPECT_NE(damaged.LoadProblem().find("leaderboards.json"), std::string::npos) << damaged.LoadProblem();
+  EXPECT_NE(damaged.LoadProblem().find("leaderboards.json"), std::string::npos)
+      << damaged.LoadProblem();
   EXPECT_EQ(damaged.StoredBest(Leaderboard::HighScores), 0);
 
   SignIn(damaged);

@@ -13,7 +13,8 @@ std::string KeyOf(Leaderboard board) {
 }
 
 bool FitsTheFile(int64_t score) {
-  return score >= std::numeric_limits<int32_t>::min() && score <= std::numeric_limits<int32_t>::max();
+  return score >= std::numeric_limits<int32_t>::min() &&
+         score <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace
@@ -21,7 +22,9 @@ bool FitsTheFile(int64_t score) {
 LocalGameServices::LocalGameServices(std::filesystem::path file, bool offline)
     : store_(std::move(file)), offline_(offline) {}
 
-int64_t LocalGameServices::StoredBest(Leaderboard board) const { return store_.GetInt(KeyOf(board)); }
+int64_t LocalGameServices::StoredBest(Leaderboard board) const {
+  return store_.GetInt(KeyOf(board));
+}
 
 LeaderboardBests LocalGameServices::Bests() const {
   return {StoredBest(Leaderboard::HighScores), StoredBest(Leaderboard::HighStageArcade)};

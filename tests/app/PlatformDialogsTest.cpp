@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HeadlessOrvane.h"
+#include "engine/TempFolder.h"
+#include "platform/app/InputScript.h"
+#include "platform/app/PlatformDialogs.h"
+
+namespace orvane {
+namespace {
+
+// The rating question, recording which answer's action ran.
+struct Question {
+  std::vector<std::string> ran;
+  NativeDialog dialog{"Howdy!", "Rate?"};
+  Question() {
+    dialog.SetAffirmativeButton("Yes!", [this] { ran.push_back("Yes!"); });
+    dialog.SetNeutralButton("Later", [this] { ran.push_back("Later"); });
+    dialog.SetNegativeButton("No", [this] { ran.push_back("No"); });
+  }
+};
+
+class ScriptedAnswerTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptedAnswerTest, WithoutAWindowTheDialogWaitsForTheScriptsAnswer) {
+  Question q;
+  PlatformDialogs dialogs;
+  dialogs.Open(q.dialog);
+  EXPECT_TRUE(dialogs.HasOpenDialog());
+  EXPECT_TRUE(q.ran.empty());
+
+  dialogs.Answer(GetParam());
+  EXPECT_EQ(q.ran, std::vector<std::string>{GetParam()});
+  EXPECT_FALSE(dialogs.HasOpenDialog());
+  dialogs.Answer(GetParam());
+  EXPECT_EQ(q.ran.size(), 1u) << "an answered dialog is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, ScriptedAnswerTest, ::testing::Values("Yes!", "Later", "No"),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST(ScriptedAnswer, NoDialogOpenOrNoSuchButtonRunsNothing) {
+  Question q;
+  PlatformDialogs dialogs;
+  dialogs.Answer("Later");
+  dialogs.Open(q.dialog);
+  dialogs.Answer("Maybe");
+  EXPECT_TRUE(q.ran.empty());
+  EXPECT_TRUE(dialogs.HasOpenDialog());
+  dialogs.Answer("No");
+  EXPECT_EQ(q.ran, std::vector<std::string>{"No"});
+}
+
+struct BoxCase {
+  int chosen;
+  std::vector<std::string> ran;
+};
+
+class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxTest, WithAWindowTheBoxAsksAtOnceAffirmativeFirst) {
+  Question q;
+  std::vector<std::string> shownLabels;
+  PlatformDialogs dialogs([&](const std::string& title, const std::string& message,
+                              const std::vector<std::string>& labels) {
+    EXPECT_EQ(title, "Howdy!");
+    EXPECT_EQ(message, "Rate?");
+    shownLabels = labels;
+    return GetParam().chosen;
+  });
+  dialogs.Open(q.dialog);
+  EXPECT_EQ(shownLabels, (std::vector<std::string>{"Yes!", "Later", "No"}));
+  EXPECT_EQ(q.ran, GetParam().ran);
+  EXPECT_FALSE(dialogs.HasOpenDialog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, MessageBoxTest,
+                         ::testing::Values(BoxCase{0, {"Yes!"}}, BoxCase{1, {"Later"}},
+                                           BoxCase{2, {"No"}}, BoxCase{-1, {}}));
+
+TEST(ScriptedAnswer, TheScriptKeepsTheLabelWhole) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("12 answer Yes!   # the rating prompt\n13 answer Later\n", "t", error))
+      << error;
+  ASSERT_EQ(script.EventsAt(12).size(), 1u);
+  EXPECT_EQ(script.EventsAt(12)[0].kind, ScriptEvent::Kind::Answer);
+  EXPECT_EQ(script.EventsAt(12)[0].argument, "Yes!");
+  EXPECT_EQ(script.EventsAt(13)[0].argument, "Later");
+}
+
+TEST(ScriptedAnswer, TheGameShrugsOffAnAnswerWithNoDialogOpen) {
+  testkit::TempFolder folder;
+  const auto input = folder.Write("answers.txt", "3 answer Later\n5 answer Yes!\n");
+  const auto run = testkit::RunHeadless(folder, {"--frames", "10", "--input", input.string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace orvane
