@@ -32,6 +32,14 @@ bool Autopilot::WantsTap(eng::Scene& scene) {
   GameManager* gm = o ? o->GetComponent<GameManager>() : nullptr;
   if (!gm) return false;
 
+  // A card or view over the game waits for a tap of its own; give it one
+  // now and then, like a player who has looked at it.
+  if (scene.modal()) {
+    ++modalFrames_;
+    return modalFrames_ % kReadingFrames == 0;
+  }
+  modalFrames_ = 0;
+
   const auto state = static_cast<int32_t>(gm->gameState);
   stateFrames_ = state == lastState_ ? stateFrames_ + 1 : 0;
   lastState_ = state;

@@ -28,6 +28,7 @@ class Autopilot {
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;
+  uint64_t modalFrames_ = 0;
   float lastY_ = 0;
   bool haveLastY_ = false;
 };

@@ -139,5 +139,33 @@ TEST_F(HouseInterstitialTest, WhileUpTheGameSeesNoTapsAndItsButtonsDoNotReact) {
   EXPECT_EQ(game->presses, 2);
 }
 
+// The card goes up from a tap seen by a component that runs before the game.
+class ShowsOnTap : public Component {
+ public:
+  HouseInterstitial* house = nullptr;
+  void Update() override {
+    if (scene().TapThisFrame()) house->ShowInterstitial([] {});
+  }
+};
+
+TEST(HouseInterstitialShownMidFrame, TheRestOfThatFramesTapsAreTheCards) {
+  Scene scene;
+  GameObject* root = scene.CreateObject("Advertising");
+  auto* house = root->AddComponent<HouseInterstitial>();
+  house->SetDebugLogging(false);
+  house->card = scene.CreateObject("Card", root);
+  house->card->SetActive(false);
+  house->closeHint = scene.CreateObject("CloseHint", house->card.Get());
+  scene.CreateObject("Opener")->AddComponent<ShowsOnTap>()->house = house;
+  auto* game = scene.CreateObject("Game")->AddComponent<GameUnderneath>();
+  scene.Activate();
+  house->Initialize();
+  for (int i = 0; i < 2 * kFramesPerSecond; ++i) scene.Step(FrameInput{});
+
+  scene.Step(TapAtTheCentre());
+  ASSERT_TRUE(house->card->activeInHierarchy());
+  EXPECT_EQ(game->tapFrames, 0);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -50,7 +50,7 @@ void HouseInterstitial::Update() {
 void HouseInterstitial::Close() {
   showing_ = false;
   card->SetActive(false);
-  scene().SetModal(nullptr);
+  if (scene().modal() == card.Get()) scene().SetModal(nullptr);
   readyAt_ = Now() + loadSeconds;
   Log("closed");
   if (auto onClosed = std::exchange(onClosed_, nullptr)) onClosed();

@@ -36,11 +36,15 @@ void Bound(WorldShape& s) {
     s.max = {s.center.x + s.radius, s.center.y + s.radius};
     return;
   }
-  s.min = s.max = s.points.empty() ? Vec2{} : s.points[0];
+  // Kept in locals: stores into s could alias its points, which would make
+  // every step of the loop reload them.
+  Vec2 lo = s.points.empty() ? Vec2{} : s.points[0], hi = lo;
   for (Vec2 p : s.points) {
-    s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
-    s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
+  s.min = lo;
+  s.max = hi;
 }
 
 void PolygonToWorld(const Affine2& m, Vec2 offset, const Vec2* points, size_t n, WorldShape& out) {

@@ -1,70 +1,103 @@
 #include "platform/engine/ContactSystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 
 namespace orvane {
 
-namespace {
-uint64_t PairKey(const Collider* a, const Collider* b) {
-  // Registration order is stable for the life of a pair, but addresses are
-  // simpler and unique while both live.
-  auto x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
-  if (x > y) std::swap(x, y);
-  return (static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL) ^ static_cast<uint64_t>(y);
+bool ContactSystem::SweepLess(const SweepKey& a, const SweepKey& b) {
+  // Ties go by registration so the order never depends on how it was sorted.
+  return a.minX < b.minX || (a.minX == b.minX && a.index < b.index);
 }
-}  // namespace
 
-void ContactSystem::Register(Collider* collider) { colliders_.push_back(collider); }
+ContactSystem::Pair ContactSystem::PairOf(const Collider* a, const Collider* b) {
+  return std::less<const Collider*>{}(a, b) ? Pair{a, b} : Pair{b, a};
+}
+
+bool ContactSystem::PairLess(const Pair& a, const Pair& b) {
+  const std::less<const Collider*> less;
+  return less(a.low, b.low) || (a.low == b.low && less(a.high, b.high));
+}
+
+void ContactSystem::Register(Collider* collider) {
+  colliders_.push_back(collider);
+  orderStale_ = true;
+}
 
 void ContactSystem::Unregister(Collider* collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
+  orderStale_ = true;
   // Its pairs are forgotten now, not at the next step: switched back on before
   // then, it begins its contacts anew, and a collider made later at the same
   // address starts with no touching of its own.
-  for (const Collider* other : colliders_) touching_.erase(PairKey(collider, other));
+  std::erase_if(touching_, [collider](const Pair& p) { return p.low == collider || p.high == collider; });
+}
+
+void ContactSystem::SortSweepOrder() {
+  // Objects move little in a frame, so last frame's order needs only a few
+  // shifts; a reshuffle (new colliders, objects jumping about) is left to a
+  // full sort once the shifts exceed a few per key. Both give the same order.
+  SweepKey* keys = order_.data();
+  const size_t count = order_.size();
+  const size_t shiftBudget = 4 * count;
+  size_t shifts = 0;
+  for (size_t i = 1; i < count; ++i) {
+    const SweepKey key = keys[i];
+    if (!SweepLess(key, keys[i - 1])) continue;
+    size_t j = i;
+    for (; j > 0 && SweepLess(key, keys[j - 1]); --j) keys[j] = keys[j - 1];
+    keys[j] = key;
+    shifts += i - j;
+    if (shifts > shiftBudget) {
+      std::sort(keys, keys + count, SweepLess);
+      return;
+    }
+  }
 }
 
 void ContactSystem::Step() {
   scratch_.resize(colliders_.size());
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    scratch_[i].collider = colliders_[i];
-    colliders_[i]->ComputeWorldShape(scratch_[i].shape);
+  if (orderStale_) {
+    order_.resize(colliders_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i].index = i;
+    orderStale_ = false;
   }
-  // Sweep along x: only boxes whose x ranges overlap are tested further.
-  // Sorting small keys instead of the shapes keeps the sort cheap; ties go
-  // by registration so the order never depends on the sort.
-  order_.resize(scratch_.size());
-  for (size_t i = 0; i < scratch_.size(); ++i) order_[i] = {scratch_[i].shape.min.x, i};
-  std::sort(order_.begin(), order_.end(), [](const SweepKey& a, const SweepKey& b) {
-    return a.minX < b.minX || (a.minX == b.minX && a.index < b.index);
-  });
+  for (SweepKey& key : order_) {
+    Entry& entry = scratch_[key.index];
+    entry.collider = colliders_[key.index];
+    entry.collider->ComputeWorldShape(entry.shape);
+    key.minX = entry.shape.min.x;
+  }
+  // Sweep along x: only shapes whose x ranges overlap are tested further.
+  // Sorting small keys instead of the shapes keeps the sort cheap.
+  SortSweepOrder();
 
-  struct Begun {
-    Collider* a;
-    Collider* b;
-  };
-  std::vector<Begun> begun;
+  begun_.clear();
   nowTouching_.clear();
   for (size_t i = 0; i < order_.size(); ++i) {
     const Entry& a = scratch_[order_[i].index];
     for (size_t j = i + 1; j < order_.size() && order_[j].minX <= a.shape.max.x; ++j) {
       const Entry& b = scratch_[order_[j].index];
+      // Most neighbours along x are apart in y: no need for the full test.
+      if (a.shape.max.y < b.shape.min.y || b.shape.max.y < a.shape.min.y) continue;
       if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
       if (!ShapesOverlap(a.shape, b.shape)) continue;
-      const uint64_t key = PairKey(a.collider, b.collider);
-      nowTouching_.insert(key);
-      if (!touching_.count(key)) begun.push_back({a.collider, b.collider});
+      const Pair pair = PairOf(a.collider, b.collider);
+      nowTouching_.push_back(pair);
+      if (!std::binary_search(touching_.begin(), touching_.end(), pair, PairLess))
+        begun_.push_back({a.collider, b.collider});
     }
   }
+  std::sort(nowTouching_.begin(), nowTouching_.end(), PairLess);
   touching_.swap(nowTouching_);
 
   // Report after the sweep: a handler may switch colliders off or remove
   // objects, which must not disturb the pass. Pairs are reported in a fixed
   // order (by position along x) so runs replay exactly.
-  for (const Begun& p : begun) {
+  for (const Begun& p : begun_) {
     const Ref<Collider> a(p.a), b(p.b);
     auto tell = [](const Ref<Collider>& self, const Ref<Collider>& other) {
       Collider* s = self.Get();

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Collider.h"
@@ -22,8 +20,17 @@ class ContactSystem {
   size_t ColliderCount() const { return colliders_.size(); }
 
  private:
+  // Two touching colliders, the lower address first so each pair has one form.
+  struct Pair {
+    const Collider* low;
+    const Collider* high;
+    friend bool operator==(const Pair&, const Pair&) = default;
+  };
+  static Pair PairOf(const Collider* a, const Collider* b);
+  static bool PairLess(const Pair& a, const Pair& b);
+
   std::vector<Collider*> colliders_;
-  std::unordered_set<uint64_t> touching_;
+  std::vector<Pair> touching_;  // sorted by PairLess
   // Working memory kept between frames so a step allocates nothing.
   struct Entry {
     Collider* collider;
@@ -34,8 +41,17 @@ class ContactSystem {
     float minX;
     size_t index;  // into scratch_
   };
+  static bool SweepLess(const SweepKey& a, const SweepKey& b);
+  void SortSweepOrder();
+  // Kept in last frame's order while the set of colliders stays the same.
   std::vector<SweepKey> order_;
-  std::unordered_set<uint64_t> nowTouching_;
+  bool orderStale_ = true;
+  std::vector<Pair> nowTouching_;
+  struct Begun {
+    Collider* a;
+    Collider* b;
+  };
+  std::vector<Begun> begun_;
 };
 
 }  // namespace orvane

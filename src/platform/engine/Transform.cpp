@@ -9,11 +9,30 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
+const Affine2& Transform::LocalTurnAndScale() const {
+  if (turnAndScaleStale_) {
+    turnAndScale_ = Affine2::FromTRS({0, 0}, localRotation_, {localScale_.x, localScale_.y});
+    turnAndScaleStale_ = false;
+  }
+  return turnAndScale_;
+}
+
+namespace {
+
+// Out of line, so that the compiler does not unroll the parent chain into
+// every call and make objects without a parent pay for it.
+[[gnu::noinline]] Affine2 InParent(const Transform& parent, const Affine2& local) {
+  return parent.WorldMatrix() * local;
+}
+
+}  // namespace
+
 Affine2 Transform::WorldMatrix() const {
-  const Affine2 local = Affine2::FromTRS({localPosition_.x, localPosition_.y}, localRotation_,
-                                         {localScale_.x, localScale_.y});
+  Affine2 local = LocalTurnAndScale();
+  local.tx = localPosition_.x;
+  local.ty = localPosition_.y;
   const Transform* p = parent();
-  return p ? p->WorldMatrix() * local : local;
+  return p ? InParent(*p, local) : local;
 }
 
 Vec3 Transform::position() const {
@@ -44,7 +63,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDegrees) {
   const Transform* p = parent();
-  localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+  SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
 Vec3 Transform::lossyScale() const {

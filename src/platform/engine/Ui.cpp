@@ -100,7 +100,7 @@ void DispatchPointerTap(Scene& scene, Vec2 screenPoint) {
   const auto& objects = scene.objects();
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     const UiButton* b = (*it)->GetComponent<UiButton>();
-    if (!b || !b->interactable || !b->IsActiveAndEnabled() ) continue;
+    if (!b || !b->interactable || !b->IsActiveAndEnabled() || !scene.InputReaches(**it)) continue;
     if (ScreenBoxOf(*b).Contains(screenPoint)) {
       b->Click();
       return;

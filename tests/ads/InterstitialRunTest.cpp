@@ -1,0 +1,64 @@
+// The real game, headless: the pilot finishes the first ARCADE level more
+// than thirty seconds after the start, so tapping past the level summary
+// brings up our own interstitial, which later taps close.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ChildProcess.h"
+#include "engine/TempFolder.h"
+
+namespace {
+
+using orvane::testkit::RunChild;
+using orvane::testkit::TempFolder;
+
+// Frames by index; -1 when no frame from `from` on matches.
+template <class Match>
+int FirstFrame(const std::vector<nlohmann::json>& frames, Match match, int from = 0) {
+  for (size_t i = static_cast<size_t>(from); i < frames.size(); ++i)
+    if (match(frames[i])) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(InterstitialRun, ShownAfterTheLevelSummaryAndClosedByALaterTap) {
+  TempFolder folder;
+  std::ostringstream script;
+  script << "30 press ButtonPressed_Arcade\n";
+  // From about the end of the pilot's first level on.
+  for (int f = 2860; f <= 3300; f += 20) script << f << " tap\n";
+  const auto input = folder.Write("input.txt", script.str());
+  const auto report = folder.path() / "run.jsonl";
+  const auto run = RunChild(ORVANE_BINARY, {"--headless", "--assets", ORVANE_ASSET_DIR, "--data-dir",
+                                            (folder.path() / "data").string(), "--seed", "11",
+                                            "--frames", "3300", "--autoplay", "--input",
+                                            input.string(), "--report", report.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<nlohmann::json> f;
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) f.push_back(nlohmann::json::parse(line));
+
+  const int started = FirstFrame(f, [](const auto& j) { return j["gameState"] == "ORVANE_LEAVES_TOWER_INIT"; });
+  ASSERT_GE(started, 0);
+  EXPECT_FLOAT_EQ(f[started]["lastAdShowedTime"].get<float>(), f[started]["time"].get<float>())
+      << "the pacing clock starts when the player starts";
+
+  const int shown = FirstFrame(f, [](const auto& j) { return j["adsShown"] == 1; }, started);
+  ASSERT_GE(shown, 0) << "no interstitial after the level summary";
+  EXPECT_EQ(f[shown]["gameState"], "NEXT_ARCADE_STAGE_SUMMARY_CLEANUP");
+  EXPECT_EQ(f[shown]["numGamesPlayedSinceLastAd"], 1);
+
+  const int closed = FirstFrame(f, [](const auto& j) { return j["numGamesPlayedSinceLastAd"] == 0; }, shown);
+  ASSERT_GT(closed, shown) << "the card never closed";
+  EXPECT_GE(closed - shown, 60) << "closed before it had been up a second";
+  EXPECT_FLOAT_EQ(f[closed]["lastAdShowedTime"].get<float>(), f[closed]["time"].get<float>());
+  EXPECT_EQ(f[closed]["gameState"], "WAIT_FOR_FLAP") << "the closing tap reached the game";
+  EXPECT_EQ(f.back()["adsShown"], 1);
+}
+
+}  // namespace
