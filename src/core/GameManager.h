@@ -54,6 +54,7 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   eng::Ref<eng::UiText> textArcadeStageUnlockedEndless;
   eng::Ref<eng::GameObject> arcadeGameCompleteScreen;
   eng::Ref<eng::UiText> textArcadeGameCompleteParishedXTimes;
+  eng::Ref<GodsManager> godsManager;
   eng::Ref<eng::GameObject> bossEnergyParent;
   eng::Ref<eng::UiImage> imageBossEnergy;
   eng::Ref<eng::UiText> textDebug;
@@ -61,6 +62,8 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   eng::Ref<eng::GameObject> healthArea;
   std::vector<eng::Ref<eng::UiImage>> imageHealth;
   eng::Ref<eng::Transform> cameraTransform;
+  // Percent of mixed bolts that aim at the hero; clamped to 0..100 when used.
+  int32_t lightningTargetPlayerPerc = 30;
   // cameraShakeAmount, cameraShakeDuration: from CameraShakeState.
   float orvaneLeavesScreenArcadeSpeed = 1.0f;
   std::vector<StageStruct> stages;
@@ -89,10 +92,21 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   eng::Ref<eng::GameObject> sky2;
   eng::Ref<eng::GameObject> skyTop;
   const eng::Template* pillarPrefab = nullptr;
+  const eng::Template* harpyPrefab = nullptr;
+  const eng::Template* lightningPrefab = nullptr;
+  // Height range of new harpies, and the spot they swoop to.
+  eng::Ref<eng::Transform> harpyTopTransform;
+  eng::Ref<eng::Transform> harpyBottomTransform;
+  eng::Ref<eng::Transform> harpyFlyToTransform;
+  // Height range of bolts placed at random.
+  eng::Ref<eng::Transform> lightningTopTransform;
+  eng::Ref<eng::Transform> lightningBottomTransform;
   eng::Ref<eng::Transform> leftmostSkyTransform;
   float skySpeed = 0.5f;
   float pillarSpeed = 2.0f;
   float spawnTimeBetweenPillars = 2.0f;
+  float spawnTimeBetweenHarpys = 0.4f;
+  float randomDeltaBetweenHarpys = 0.8f;
   eng::Ref<eng::UiImage> flashScreenImage;
 
   // Run fields, read and written by others ---------------------------------
@@ -120,7 +134,14 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void SetOrvanePet(int32_t pet);
   // Applies the saved sound and music switches.
   void GameSoundLogic();
+  // One bolt of the gods each, counted as a spawned obstacle.
+  void SpawnLightningFromPos(eng::Vec3 position, float speed);
+  void SpawnLightningAtPlayer(float speed);
+  void SpawnLightningRandom(float speed);
+  void SpawnLightningRandomAndAtPlayer(float speed);
+  void STAGEEVENT_StageStartCallbackHarpys();
   void STAGEEVENT_StageStartCallbackBossMusic();
+  void STAGEEVENT_StageStartCallbackGods();
   void TWEEN_TextStageArcadeNumberComplete();
   void TWEEN_OnPlayCutsceneBubbleThought();
   void MYTWEEN_StageTextComplete();
@@ -205,6 +226,10 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void UpdateBossEnergyBar();
   void SpawnPillar();
 
+  // Harpies and the gods (GameManagerEnemies.cpp).
+  void SpawnHarpy();
+  void SetUpGods();
+
   // Health, dying and game over (GameManagerDeath.cpp).
   void StartDying();
   void StepDyingCleanup();
@@ -225,6 +250,7 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   eng::Ref<eng::SpriteRenderer> skyTopRenderer;
   eng::Color skyStartColor;
   double nextPillarTime = 0;
+  double nextHarpyTime = 0;
   bool stageStartPending = true;
   eng::Ref<MyTween> textStageTween;
   eng::Color flashScreenStartColor;

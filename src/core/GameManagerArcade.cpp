@@ -78,6 +78,7 @@ void GameManager::StepNextArcadeStageSummaryCleanup() {
   ShowArcadeStageNumber();
   orvane->PlayerResetStartPosition();
   nextPillarTime = Now();
+  nextHarpyTime = Now() + 1.0;
   obstaclesSpawned = 0;
   obstaclesPast = 0;
   gameState = GameState::WAIT_FOR_FLAP_INIT;

@@ -11,6 +11,7 @@ namespace Orvane {
 void GameManagerTypes::StageStruct::Reflect(eng::FieldReader& f) {
   f.Field("name", name);
   f.Required("type", type);
+  f.Field("godsAttackType", godsAttackType);
   f.Field("numObjectsToSpawn", numObjectsToSpawn);
   f.Field("stageStartCallback", stageStartCallback);
 }
@@ -35,6 +36,7 @@ void GameManager::Reflect(eng::FieldReader& f) {
   f.Field("textArcadeStageUnlockedEndless", textArcadeStageUnlockedEndless);
   f.Field("arcadeGameCompleteScreen", arcadeGameCompleteScreen);
   f.Field("textArcadeGameCompleteParishedXTimes", textArcadeGameCompleteParishedXTimes);
+  f.Field("godsManager", godsManager);
   f.Field("bossEnergyParent", bossEnergyParent);
   f.Field("imageBossEnergy", imageBossEnergy);
   f.Field("textDebug", textDebug);
@@ -42,6 +44,7 @@ void GameManager::Reflect(eng::FieldReader& f) {
   f.Field("healthArea", healthArea);
   f.Field("imageHealth", imageHealth);
   f.Field("cameraTransform", cameraTransform);
+  f.Field("lightningTargetPlayerPerc", lightningTargetPlayerPerc);
   f.Field("cameraShakeAmount", cameraShakeAmount);
   f.Field("cameraShakeDuration", cameraShakeDuration);
   f.Field("orvaneLeavesScreenArcadeSpeed", orvaneLeavesScreenArcadeSpeed);
@@ -71,10 +74,19 @@ void GameManager::Reflect(eng::FieldReader& f) {
   f.Field("sky2", sky2);
   f.Field("skyTop", skyTop);
   f.Field("pillarPrefab", pillarPrefab);
+  f.Field("harpyPrefab", harpyPrefab);
+  f.Field("lightningPrefab", lightningPrefab);
+  f.Field("harpyTopTransform", harpyTopTransform);
+  f.Field("harpyBottomTransform", harpyBottomTransform);
+  f.Field("harpyFlyToTransform", harpyFlyToTransform);
+  f.Field("lightningTopTransform", lightningTopTransform);
+  f.Field("lightningBottomTransform", lightningBottomTransform);
   f.Field("leftmostSkyTransform", leftmostSkyTransform);
   f.Field("skySpeed", skySpeed);
   f.Field("pillarSpeed", pillarSpeed);
   f.Field("spawnTimeBetweenPillars", spawnTimeBetweenPillars);
+  f.Field("spawnTimeBetweenHarpys", spawnTimeBetweenHarpys);
+  f.Field("randomDeltaBetweenHarpys", randomDeltaBetweenHarpys);
   f.Field("flashScreenImage", flashScreenImage);
 }
 
@@ -84,6 +96,8 @@ void GameManager::Methods(eng::MethodTable& t) {
   t.Add("ButtonPressed_HomeArcadeComplete", [this] { ButtonPressed_HomeArcadeComplete(); });
   t.Add("STAGEEVENT_StageStartCallbackBossMusic",
         [this] { STAGEEVENT_StageStartCallbackBossMusic(); });
+  t.Add("STAGEEVENT_StageStartCallbackHarpys", [this] { STAGEEVENT_StageStartCallbackHarpys(); });
+  t.Add("STAGEEVENT_StageStartCallbackGods", [this] { STAGEEVENT_StageStartCallbackGods(); });
   t.Add("TWEEN_TextStageArcadeNumberComplete", [this] { TWEEN_TextStageArcadeNumberComplete(); });
   t.Add("TWEEN_OnPlayCutsceneBubbleThought", [this] { TWEEN_OnPlayCutsceneBubbleThought(); });
   t.Add("MYTWEEN_StageTextComplete", [this] { MYTWEEN_StageTextComplete(); });

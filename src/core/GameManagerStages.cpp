@@ -51,6 +51,7 @@ void GameManager::StepStage() {
     // The first frame of a run or level only opens its first stage.
     stageStartPending = false;
     if (CurrentStage().type == StageType::PILLARS) SpawnPillar();
+    if (CurrentStage().type == StageType::GODS) SetUpGods();
     return;
   }
   UpdateBossEnergyBar();
@@ -64,6 +65,9 @@ void GameManager::StepStage() {
   if (CheckStageComplete()) return;
   const StageStruct& stage = CurrentStage();
   switch (stage.type) {
+    case StageType::HARPYS:
+      if (Now() > nextHarpyTime && obstaclesSpawned < stage.numObjectsToSpawn) SpawnHarpy();
+      break;
     case StageType::PILLARS:
       if (Now() > nextPillarTime && obstaclesSpawned < stage.numObjectsToSpawn) SpawnPillar();
       break;
@@ -87,13 +91,16 @@ bool GameManager::CheckStageComplete() {
 void GameManager::AdvanceStage() {
   currentStageIndex += 1;
   nextPillarTime = Now();
+  nextHarpyTime = Now() + 1.0;
   obstaclesSpawned = 0;
   obstaclesPast = 0;
+  if (CurrentStage().type == StageType::HARPYS) SetBossEnergyVisible(true);
   // A pass through the ENDLESS table is complete when its gods come round
   // again at the top of the table: every stage then grows.
   const bool passComplete = currentStageIndex % static_cast<int32_t>(currentStages.size()) == 0;
   if (CurrentStage().type == StageType::GODS && gameMode == GameMode::ENDLESS && passComplete)
     GrowEndlessTable();
+  if (CurrentStage().type == StageType::GODS) SetUpGods();
   RestoreSkyColor();
   BeginStage();
 }

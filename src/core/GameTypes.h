@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "enemies/GodsManager.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Sprite.h"
@@ -64,6 +65,8 @@ struct GameManagerTypes {
   struct StageStruct {
     std::string name;
     StageType type = StageType::PILLARS;
+    // Which gods attack an ARCADE gods stage plays; ignored otherwise.
+    GodsManager::GodsAttackType godsAttackType = GodsManager::GodsAttackType::NONE;
     int32_t numObjectsToSpawn = 0;
     eng::EventList stageStartCallback;
     void Reflect(eng::FieldReader& f);

@@ -2,6 +2,9 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "enemies/GodsManager.h"
+#include "enemies/HarpyScript.h"
+#include "enemies/LightningScript.h"
 #include "hero/OrvanePet.h"
 #include "hero/PillarScript.h"
 #include "hero/PlayerScript.h"
@@ -32,6 +35,9 @@ void RegisterGameComponents() {
   registry.Add<Orvane::ArcadeIntro>();
   registry.Add<Orvane::PetUnlockScreen>();
   registry.Add<Orvane::GameManager>();
+  registry.Add<Orvane::HarpyScript>();
+  registry.Add<Orvane::LightningScript>();
+  registry.Add<Orvane::GodsManager>();
   registry.Add<Orvane::SaveGame>();
   registry.Add<Orvane::GameConfig>();
 }

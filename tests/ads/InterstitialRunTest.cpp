@@ -3,28 +3,15 @@
 // brings up our own interstitial, which later taps close.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
-#include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/ChildProcess.h"
-#include "engine/TempFolder.h"
+#include "game_e2e/HeadlessGame.h"
 
 namespace {
 
-using orvane::testkit::RunChild;
+using orvane::testkit::FirstFrame;
+using orvane::testkit::PlayGame;
 using orvane::testkit::TempFolder;
-
-// Frames by index; -1 when no frame from `from` on matches.
-template <class Match>
-int FirstFrame(const std::vector<nlohmann::json>& frames, Match match, int from = 0) {
-  for (size_t i = static_cast<size_t>(from); i < frames.size(); ++i)
-    if (match(frames[i])) return static_cast<int>(i);
-  return -1;
-}
 
 TEST(InterstitialRun, ShownAfterTheLevelSummaryAndClosedByALaterTap) {
   TempFolder folder;
@@ -32,16 +19,9 @@ TEST(InterstitialRun, ShownAfterTheLevelSummaryAndClosedByALaterTap) {
   script << "30 press ButtonPressed_Arcade\n";
   // From about the end of the pilot's first level on.
   for (int f = 2860; f <= 3300; f += 20) script << f << " tap\n";
-  const auto input = folder.Write("input.txt", script.str());
-  const auto report = folder.path() / "run.jsonl";
-  const auto run = RunChild(ORVANE_BINARY, {"--headless", "--assets", ORVANE_ASSET_DIR, "--data-dir",
-                                            (folder.path() / "data").string(), "--seed", "11",
-                                            "--frames", "3300", "--autoplay", "--input",
-                                            input.string(), "--report", report.string()});
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::vector<nlohmann::json> f;
-  std::ifstream in(report);
-  for (std::string line; std::getline(in, line);) f.push_back(nlohmann::json::parse(line));
+  const auto run = PlayGame(folder, "interstitial", script.str(), 3300, true);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+  const auto& f = run.frames;
 
   const int started = FirstFrame(f, [](const auto& j) { return j["gameState"] == "ORVANE_LEAVES_TOWER_INIT"; });
   ASSERT_GE(started, 0);

@@ -123,6 +123,11 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
   hero->deadBottomObject = deadBottom;
   gm->orvane = hero;
 
+  // Gods stages set up the gods; with no attack tables they throw nothing.
+  eng::GameObject* gods = Object("Gods");
+  gods->AddComponent<GodsManager>()->SetEnabled(false);
+  gm->godsManager = gods->GetComponent<GodsManager>();
+
   pet = Object("Pet");
   pet->AddComponent<eng::SpriteRenderer>();
   pet->AddComponent<SpriteArrayScript>();

@@ -5,53 +5,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/ChildProcess.h"
-#include "engine/TempFolder.h"
+#include "game_e2e/HeadlessGame.h"
 
 namespace {
 
-using orvane::testkit::ChildResult;
-using orvane::testkit::RunChild;
+using orvane::testkit::FirstFrameIn;
+using orvane::testkit::GameRun;
+using orvane::testkit::PlayGame;
 using orvane::testkit::TempFolder;
-
-std::vector<nlohmann::json> ReadReport(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
-
-struct GameRun {
-  ChildResult result;
-  std::vector<nlohmann::json> frames;
-};
-
-GameRun PlayGame(const TempFolder& folder, const std::string& name, const std::string& script,
-                 int frames, bool autoplay) {
-  const auto input = folder.Write(name + ".txt", script);
-  const auto report = folder.path() / (name + ".jsonl");
-  std::vector<std::string> args = {"--headless", "--assets", ORVANE_ASSET_DIR,
-                                   "--data-dir", (folder.path() / "data").string(),
-                                   "--seed", "11", "--frames", std::to_string(frames),
-                                   // Nothing listens there: the run stays off the network.
-                                   "--config-url", "http://127.0.0.1:9/ads.txt",
-                                   "--input", input.string(), "--report", report.string()};
-  if (autoplay) args.push_back("--autoplay");
-  GameRun run{RunChild(ORVANE_BINARY, args), {}};
-  run.frames = ReadReport(report);
-  return run;
-}
-
-// The first frame at or after `from` in the given state, or -1.
-int FirstFrameIn(const std::vector<nlohmann::json>& frames, const std::string& state, int from = 0) {
-  for (size_t i = static_cast<size_t>(from); i < frames.size(); ++i)
-    if (frames[i]["gameState"] == state) return static_cast<int>(i);
-  return -1;
-}
 
 TEST(GameRun, ArcadeCutSceneFlightDeathSaveAndPlayAgain) {
   TempFolder folder;

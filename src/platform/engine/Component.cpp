@@ -14,6 +14,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->activeIn
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  scene().LiveComponentsChanged();
   if (!owner_->live_ || !owner_->activeInHierarchy()) return;
   if (on) {
     if (!created_) {

@@ -11,10 +11,17 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  scene_.LiveComponentsChanged();
   const bool nowActive = activeInHierarchy();
   if (live_ && wasActive != nowActive) NotifyActivation(nowActive);
 }
@@ -28,6 +35,7 @@ void GameObject::NotifyActivation(bool nowActive) {
 
 void GameObject::SetParent(GameObject* parent) {
   if (parent_ == parent) return;
+  scene_.LiveComponentsChanged();
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -44,6 +52,7 @@ GameObject* GameObject::FindChild(const std::string& name) const {
 
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  scene_.LiveComponentsChanged();
   components_.push_back(std::move(c));
   return components_.back().get();
 }

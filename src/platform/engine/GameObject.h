@@ -27,11 +27,7 @@ class GameObject : public Lifetime {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-      if (!o->activeSelf_) return false;
-    return true;
-  }
+  bool activeInHierarchy() const;
   // Shows or hides the object and its subtree. Showing creates and enables
   // the components that were waiting; hiding disables them and ends their
   // routines.

@@ -34,6 +34,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* Scene::CreateUnbuilt(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  LiveComponentsChanged();
   GameObject* o = objects_.back().get();
   o->SetParent(parent);
   return o;
@@ -42,6 +43,7 @@ GameObject* Scene::CreateUnbuilt(std::string name, GameObject* parent) {
 void Scene::Remove(GameObject* object) {
   if (!object || object->removalPending_) return;
   object->removalPending_ = true;
+  LiveComponentsChanged();
   pendingRemoval_.push_back(object);
   for (GameObject* child : object->children_) Remove(child);
 }
@@ -118,11 +120,13 @@ int Scene::SortingLayerIndex(std::string_view name) const {
 
 void Scene::MarkLive(GameObject& root) {
   root.live_ = true;
+  LiveComponentsChanged();
   for (GameObject* c : root.children_) MarkLive(*c);
 }
 
 void Scene::DestroyUnbuilt(const std::vector<GameObject*>& objects) {
   for (GameObject* o : objects) o->removalPending_ = true;
+  LiveComponentsChanged();
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) {
     return o->removalPending_ && !o->live_;
   });
@@ -131,6 +135,7 @@ void Scene::DestroyUnbuilt(const std::vector<GameObject*>& objects) {
 void Scene::Activate() {
   // Objects made in code join the running scene here, like loaded ones.
   for (const auto& o : objects_) o->live_ = true;
+  LiveComponentsChanged();
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
     if (!o->parent_ && o->activeInHierarchy()) OnObjectActivated(*o);
@@ -154,6 +159,7 @@ void Scene::OnObjectActivated(GameObject& root) {
       Component* c = o->components_[i].get();
       if (!c->created_ && c->enabled_ && o->activeInHierarchy()) {
         c->created_ = true;
+        LiveComponentsChanged();
         c->OnCreate();
       }
     }
@@ -189,12 +195,14 @@ void Scene::OnObjectDeactivated(GameObject& root) {
   }
 }
 
-void Scene::CollectLiveComponents(std::vector<Component*>& out) const {
-  out.clear();
+void Scene::CollectLiveComponents() {
+  if (!liveComponentsStale_) return;
+  liveComponentsStale_ = false;
+  frameComponents_.clear();
   for (const auto& o : objects_) {
     if (!o->live_ || o->removalPending_ || !o->activeInHierarchy()) continue;
     for (const auto& c : o->components_)
-      if (c->enabled_ && c->created_) out.push_back(c.get());
+      if (c->enabled_ && c->created_) frameComponents_.push_back(c.get());
   }
 }
 
@@ -204,7 +212,7 @@ void Scene::Step(const FrameInput& input) {
   input_ = input;
   modalHeldTaps_ = modal_.Get() != nullptr;
 
-  CollectLiveComponents(frameComponents_);
+  CollectLiveComponents();
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
     if (!c->started_ && c->IsActiveAndEnabled()) {
@@ -250,13 +258,13 @@ bool Scene::InputReaches(const GameObject& object) const {
 }
 
 void Scene::BroadcastPause(bool paused) {
-  CollectLiveComponents(frameComponents_);
+  CollectLiveComponents();
   for (Component* c : frameComponents_)
     if (c->IsActiveAndEnabled()) c->OnAppPause(paused);
 }
 
 void Scene::BroadcastFocus(bool focused) {
-  CollectLiveComponents(frameComponents_);
+  CollectLiveComponents();
   for (Component* c : frameComponents_)
     if (c->IsActiveAndEnabled()) c->OnAppFocus(focused);
 }
@@ -358,6 +366,7 @@ void Scene::FlushRemovals() {
   for (GameObject* o : removing)
     if (o->parent_ && !o->parent_->removalPending_) o->SetParent(nullptr);
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removalPending_; });
+  LiveComponentsChanged();
 }
 
 }  // namespace orvane

@@ -140,6 +140,9 @@ class Scene {
   // Called by GameObject as objects are shown and hidden.
   void OnObjectActivated(GameObject& object);
   void OnObjectDeactivated(GameObject& object);
+  // Called by GameObject and Component when an object or component comes,
+  // goes, shows, hides, changes parent or is switched on or off.
+  void LiveComponentsChanged() { liveComponentsStale_ = true; }
 
  private:
   struct DelayedCall {
@@ -147,7 +150,7 @@ class Scene {
     std::string method;
     double due;
   };
-  void CollectLiveComponents(std::vector<Component*>& out) const;
+  void CollectLiveComponents();
   void RunRoutines();
   void StepRoutine(RoutineState& r);
   void Kill(RoutineState& r);
@@ -170,7 +173,10 @@ class Scene {
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
   std::unique_ptr<ContactSystem> contacts_;
   std::unique_ptr<AssetLibrary> assets_;
-  std::vector<Component*> frameComponents_;  // reused each frame
+  // The live components, in object and component order; rebuilt only after
+  // something changed, since most frames change nothing of it.
+  std::vector<Component*> frameComponents_;
+  bool liveComponentsStale_ = true;
   std::vector<std::string> sortingLayers_{"Default"};
 };
 
