@@ -30,28 +30,21 @@ void Collider::ReflectOffset(FieldReader& f) { f.Field("offset", offset); }
 
 namespace {
 
-void Bound(WorldShape& s) {
-  if (s.isCircle) {
-    s.min = {s.center.x - s.radius, s.center.y - s.radius};
-    s.max = {s.center.x + s.radius, s.center.y + s.radius};
-    return;
-  }
-  // Kept in locals: stores into s could alias its points, which would make
-  // every step of the loop reload them.
-  Vec2 lo = s.points.empty() ? Vec2{} : s.points[0], hi = lo;
-  for (Vec2 p : s.points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  s.min = lo;
-  s.max = hi;
-}
-
 void PolygonToWorld(const Affine2& m, Vec2 offset, const Vec2* points, size_t n, WorldShape& out) {
   out.isCircle = false;
   out.points.resize(n);
-  for (size_t i = 0; i < n; ++i) out.points[i] = m.Apply(points[i] + offset);
-  Bound(out);
+  // The bounding box grows as the corners are placed; kept in locals, since
+  // stores into `out` could alias its points and force reloads.
+  Vec2 lo, hi;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 p = m.Apply(points[i] + offset);
+    out.points[i] = p;
+    if (i == 0) lo = hi = p;
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  out.min = lo;
+  out.max = hi;
 }
 
 // Projection of a shape onto an axis, as [lo, hi].
@@ -132,7 +125,8 @@ void CircleCollider::ComputeWorldShape(WorldShape& out) const {
   // A circle stays a circle: the larger scale of the two axes sets its size.
   const float scale = std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
   out.radius = radius * scale;
-  Bound(out);
+  out.min = {out.center.x - out.radius, out.center.y - out.radius};
+  out.max = {out.center.x + out.radius, out.center.y + out.radius};
 }
 
 void CircleCollider::Reflect(FieldReader& f) {

@@ -77,10 +77,15 @@ void ContactSystem::Step() {
 
   begun_.clear();
   nowTouching_.clear();
-  for (size_t i = 0; i < order_.size(); ++i) {
-    const Entry& a = scratch_[order_[i].index];
-    for (size_t j = i + 1; j < order_.size() && order_[j].minX <= a.shape.max.x; ++j) {
-      const Entry& b = scratch_[order_[j].index];
+  // Nothing in the pass resizes these; plain pointers spare reloading them
+  // around every call.
+  const SweepKey* keys = order_.data();
+  const Entry* entries = scratch_.data();
+  const size_t count = order_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Entry& a = entries[keys[i].index];
+    for (size_t j = i + 1; j < count && keys[j].minX <= a.shape.max.x; ++j) {
+      const Entry& b = entries[keys[j].index];
       // Most neighbours along x are apart in y: no need for the full test.
       if (a.shape.max.y < b.shape.min.y || b.shape.max.y < a.shape.min.y) continue;
       if (&a.collider->gameObject() == &b.collider->gameObject()) continue;

@@ -11,16 +11,19 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  // Unchanged here means unchanged below: the children already agree with it.
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   scene_.LiveComponentsChanged();
   const bool nowActive = activeInHierarchy();
   if (live_ && wasActive != nowActive) NotifyActivation(nowActive);
@@ -42,6 +45,7 @@ void GameObject::SetParent(GameObject* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {

@@ -27,7 +27,7 @@ class GameObject : public Lifetime {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Shows or hides the object and its subtree. Showing creates and enables
   // the components that were waiting; hiding disables them and ends their
   // routines.
@@ -76,12 +76,16 @@ class GameObject : public Lifetime {
   friend class Component;
   Component* Attach(std::unique_ptr<Component> c);
   void NotifyActivation(bool nowActive);
+  // Brings the stored activeInHierarchy of this object and its subtree in
+  // line with their activeSelf and parents.
+  void RefreshActiveInHierarchy();
 
   Scene& scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   Transform transform_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // kept, since every frame asks it of every component
   bool removalPending_ = false;
   bool keepAcrossScenes_ = false;
   bool live_ = false;  // part of the running scene (not a template check)

@@ -198,6 +198,7 @@ void Scene::OnObjectDeactivated(GameObject& root) {
 void Scene::CollectLiveComponents() {
   if (!liveComponentsStale_) return;
   liveComponentsStale_ = false;
+  liveComponentsStarted_ = false;
   frameComponents_.clear();
   for (const auto& o : objects_) {
     if (!o->live_ || o->removalPending_ || !o->activeInHierarchy()) continue;
@@ -213,13 +214,7 @@ void Scene::Step(const FrameInput& input) {
   modalHeldTaps_ = modal_.Get() != nullptr;
 
   CollectLiveComponents();
-  for (size_t i = 0; i < frameComponents_.size(); ++i) {
-    Component* c = frameComponents_[i];
-    if (!c->started_ && c->IsActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
-  }
+  StartNewComponents();
   contacts_->Step();
   PressButtons();
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
@@ -229,6 +224,25 @@ void Scene::Step(const FrameInput& input) {
   RunRoutines();
   RunDelayedCalls();
   FlushRemovals();
+}
+
+void Scene::StartNewComponents() {
+  if (liveComponentsStarted_) return;
+  // Once all have started, later frames need not look again until the live
+  // components change; a change during this pass keeps them looking.
+  liveComponentsStarted_ = true;
+  bool allStarted = true;
+  for (size_t i = 0; i < frameComponents_.size(); ++i) {
+    Component* c = frameComponents_[i];
+    if (c->started_) continue;
+    if (c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    } else {
+      allStarted = false;
+    }
+  }
+  if (!allStarted || liveComponentsStale_) liveComponentsStarted_ = false;
 }
 
 void Scene::PressButtons() {

@@ -151,6 +151,7 @@ class Scene {
     double due;
   };
   void CollectLiveComponents();
+  void StartNewComponents();
   void RunRoutines();
   void StepRoutine(RoutineState& r);
   void Kill(RoutineState& r);
@@ -177,6 +178,7 @@ class Scene {
   // something changed, since most frames change nothing of it.
   std::vector<Component*> frameComponents_;
   bool liveComponentsStale_ = true;
+  bool liveComponentsStarted_ = false;  // every one of them has had its Start
   std::vector<std::string> sortingLayers_{"Default"};
 };
 
