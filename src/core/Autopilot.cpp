@@ -85,7 +85,7 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   return willSink && !tooHigh;
 }
 
-float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) const {
+float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -100,13 +100,25 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) const
   if (pillarAhead) return gap;
 
   // Harpies and bolts: keep out of the way of whatever comes at the hero
-  // next, staying as close to where he is as that allows.
+  // next, staying as close to where he is as that allows. Each one is judged
+  // by where it is and by where it will cross the hero's line, from how it
+  // moved since the last frame.
   std::vector<float> threats;
+  std::vector<Sighting> seen;
+  const float dt = scene.DeltaTime();
   for (const char* tag : {"Harpy", "Lightning"})
     for (eng::GameObject* o : scene.FindAllWithTag(tag)) {
       const eng::Vec3 q = o->transform().position();
-      if (q.x > heroX - 1.2f && q.x < heroX + kThreatLookahead) threats.push_back(q.y);
+      seen.push_back({eng::Ref<eng::GameObject>(o), q});
+      if (q.x < heroX - 1.2f || q.x > heroX + kThreatLookahead) continue;
+      threats.push_back(q.y);
+      for (const Sighting& before : seen_) {
+        if (before.object.Get() != o) continue;
+        const eng::Vec3 v = (q - before.position) * (1.0f / dt);
+        if (v.x < -0.5f && q.x > heroX) threats.push_back(q.y + v.y * (q.x - heroX) / -v.x);
+      }
     }
+  seen_ = std::move(seen);
   if (threats.empty()) return 0.0f;
   float best = heroY, bestClearance = -1.0f;
   for (float c = kLowestTarget; c <= kHighestTarget; c += 0.25f) {

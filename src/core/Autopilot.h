@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Math.h"
 
 #include "core/Engine.h"
 
@@ -24,7 +29,14 @@ class Autopilot {
   bool Steer(eng::Scene& scene, GameManager& gm);
   // Where the hero should be: the middle of the gap he must pass next, or
   // out of the way of the harpies and bolts coming at him.
-  float TargetHeight(eng::Scene& scene, float heroX, float heroY) const;
+  float TargetHeight(eng::Scene& scene, float heroX, float heroY);
+
+  // Where a harpy or bolt was last frame.
+  struct Sighting {
+    eng::Ref<eng::GameObject> object;
+    eng::Vec3 position;
+  };
+  std::vector<Sighting> seen_;
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;

@@ -351,22 +351,22 @@ void Scene::Invoke(Component& host, std::string_view method, double seconds) {
 
 void Scene::RunDelayedCalls() {
   // Calls made by calls run from the next frame on; due calls run in the
-  // order they were asked for.
-  const size_t count = delayedCalls_.size();
-  std::vector<DelayedCall> due;
-  std::vector<DelayedCall> later;
-  for (size_t i = 0; i < count; ++i) {
+  // order they were asked for. Both lists keep their memory between frames.
+  dueCalls_.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < delayedCalls_.size(); ++i) {
     DelayedCall& d = delayedCalls_[i];
-    if (clock_.now + 1e-9 >= d.due)
-      due.push_back(std::move(d));
-    else
-      later.push_back(std::move(d));
+    if (clock_.now + 1e-9 >= d.due) {
+      dueCalls_.push_back(std::move(d));
+      continue;
+    }
+    if (kept != i) delayedCalls_[kept] = std::move(d);
+    ++kept;
   }
-  later.insert(later.end(), std::make_move_iterator(delayedCalls_.begin() + count),
-               std::make_move_iterator(delayedCalls_.end()));
-  delayedCalls_ = std::move(later);
-  for (DelayedCall& d : due)
+  delayedCalls_.erase(delayedCalls_.begin() + static_cast<std::ptrdiff_t>(kept), delayedCalls_.end());
+  for (DelayedCall& d : dueCalls_)
     if (Component* c = d.host.Get()) c->CallMethod(d.method);
+  dueCalls_.clear();
 }
 
 void Scene::FlushRemovals() {

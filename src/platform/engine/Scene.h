@@ -171,6 +171,7 @@ class Scene {
   std::vector<GameObject*> pendingRemoval_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<DelayedCall> delayedCalls_;
+  std::vector<DelayedCall> dueCalls_;  // this frame's, while they run
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
   std::unique_ptr<ContactSystem> contacts_;
   std::unique_ptr<AssetLibrary> assets_;
