@@ -2,6 +2,7 @@
 // would drive it: a button press, taps, and the pilot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -72,6 +73,33 @@ TEST(GameRun, PilotFinishesTheFirstArcadeLevelAndEndlessOpens) {
   const int leaving = FirstFrameIn(endless.frames, "ORVANE_LEAVES_TOWER_RUN");
   ASSERT_GE(leaving, 0) << "ENDLESS stayed locked";
   EXPECT_EQ(endless.frames[leaving]["gameMode"], "ENDLESS");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameRun, PilotPassesAGodsStageAndAHarpyStageInEndless) {
+  TempFolder folder;
+  // A player who has opened ENDLESS before.
+  folder.Write("data/prefs.json",
+               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
+                   "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
+  const GameRun run = PlayGame(folder, "endless", "30 press ButtonPressed_Endless\n", 3600, true);
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+  const auto& f = run.frames;
+
+  int boltsSeen = 0, harpiesSeen = 0, lastIndex = 0;
+  for (const auto& frame : f) {
+    if (frame["stageType"] == "GODS") boltsSeen = std::max(boltsSeen, frame["tags"].value("Lightning", 0));
+    if (frame["stageType"] == "HARPYS") harpiesSeen = std::max(harpiesSeen, frame["tags"].value("Harpy", 0));
+    lastIndex = std::max(lastIndex, frame["currentStageIndex"].get<int>());
+  }
+  EXPECT_GT(boltsSeen, 0) << "the gods threw nothing";
+  EXPECT_GT(harpiesSeen, 0) << "no harpy came";
+  // The table opens with the gods; the harpies are its third stage.
+  EXPECT_GE(lastIndex, 3) << "the pilot did not get past the harpies";
+  EXPECT_EQ(FirstFrameIn(f, "DYING_INIT"), -1) << "the pilot died on the way";
 }
 
 }  // namespace

@@ -133,9 +133,6 @@ void Scene::DestroyUnbuilt(const std::vector<GameObject*>& objects) {
 }
 
 void Scene::Activate() {
-  // Objects made in code join the running scene here, like loaded ones.
-  for (const auto& o : objects_) o->live_ = true;
-  LiveComponentsChanged();
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
     if (!o->parent_ && o->activeInHierarchy()) OnObjectActivated(*o);

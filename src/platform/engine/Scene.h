@@ -100,9 +100,9 @@ class Scene {
   bool InputReaches(const GameObject& object) const;
 
   // The frame loop --------------------------------------------------------
-  // Brings every object made so far (loaded or made in code) into the running
-  // scene and creates and enables the components of the active ones. Safe to
-  // call again after more objects were made.
+  // Creates and enables the waiting components of every active object made
+  // so far (loaded or made in code). Safe to call again after more objects
+  // were made.
   void Activate();
   // Advances the game clock by one frame and runs it.
   void Step(const FrameInput& input);

@@ -39,7 +39,12 @@ Vec3 Transform::position() const {
   const Transform* p = parent();
   if (!p) return localPosition_;
   const Vec2 xy = p->WorldMatrix().Apply({localPosition_.x, localPosition_.y});
-  return {xy.x, xy.y, p->position().z + localPosition_.z};
+  return {xy.x, xy.y, p->WorldZ() + localPosition_.z};
+}
+
+float Transform::WorldZ() const {
+  const Transform* p = parent();
+  return p ? p->WorldZ() + localPosition_.z : localPosition_.z;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -53,7 +58,7 @@ void Transform::SetPosition(Vec3 world) {
   if (det == 0) return;  // a parent scaled to nothing has no inside to put us in
   const float dx = world.x - m.tx, dy = world.y - m.ty;
   localPosition_ = {(m.d * dx - m.c * dy) / det, (-m.b * dx + m.a * dy) / det,
-                    world.z - p->position().z};
+                    world.z - p->WorldZ()};
 }
 
 float Transform::rotation() const {

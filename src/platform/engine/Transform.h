@@ -46,6 +46,8 @@ class Transform : public Lifetime {
   // changes: most objects never turn, and its sine and cosine are the dear
   // part of every world placement.
   const Affine2& LocalTurnAndScale() const;
+  // position().z alone, without the parents' matrices.
+  float WorldZ() const;
 
   GameObject& owner_;
   Vec3 localPosition_;
