@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
-#include "core/RegisterComponents.h"
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
 #include "enemies/LightningScript.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/Template.h"
+#include "testkit/EveryComponent.h"
 
 namespace Orvane {
 namespace {
 
 eng::GameObject* Build(eng::Scene& scene, nlohmann::json description) {
-  eng::RegisterEngineComponents();
-  RegisterGameComponents();
+  testkit::RegisterEveryComponent();
   eng::Template t;
   t.name = "enemy";
   t.file = "enemies.json";

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/RegisterComponents.h"
 #include "core/RunManagerScene.h"
 #include "enemies/GodsManager.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "testkit/EveryComponent.h"
+#include "testkit/SoundKit.h"
 
 namespace Orvane::coretest {
 namespace {
@@ -21,6 +18,8 @@ using Sound = SoundManager::SoundId;
 constexpr float kHarpyBottomY = -2;
 constexpr float kHarpyTopY = 3;
 const eng::Vec3 kHarpyTemplatePosition{9, 0, 1};
+constexpr int kSoundSources = 8;
+constexpr int kClipSamples = 1000;
 
 GodsManager::SpawnStruct Shots(int numShots) {
   GodsManager::SpawnStruct e;
@@ -42,8 +41,7 @@ std::vector<int> ShotsPerEntry(const GodsManager& gods) {
 class EnemyStage {
  public:
   EnemyStage() {
-    eng::RegisterEngineComponents();
-    RegisterGameComponents();
+    testkit::RegisterEveryComponent();
     GameManager& gm = *s.gm;
     harpy_.name = "Harpy";
     harpy_.position = kHarpyTemplatePosition;
@@ -70,16 +68,7 @@ class EnemyStage {
     gods->SetEnabled(false);
     gm.godsManager = gods;
 
-    eng::GameObject* sound = s.scene.CreateObject("SoundManager");
-    for (int i = 0; i < 8; ++i) sound->AddComponent<eng::AudioSource>();
-    auto* sounds = sound->AddComponent<SoundManager>();
-    for (int id = 0; id < static_cast<int>(Sound::MAX_NUM_FX); ++id) {
-      auto clip = std::make_shared<eng::AudioClip>();
-      clip->sampleRate = 1000;
-      clip->channels = 1;
-      clip->samples.assign(1000, 0);
-      sounds->soundClips.push_back({clip, SoundManager::SoundType::FX});
-    }
+    testkit::AddSoundManager(s.scene, kSoundSources, kClipSamples);
   }
 
   int Harpies() const { return static_cast<int>(s.scene.FindAllWithTag("Harpy").size()); }

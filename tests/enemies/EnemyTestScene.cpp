@@ -1,46 +1,20 @@
 #include "enemies/EnemyTestScene.h"
 
-#include <algorithm>
-#include <string>
-
-#include "core/RegisterComponents.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "testkit/EveryComponent.h"
 
 namespace Orvane {
 
 namespace {
 
 constexpr int kSoundSources = 8;
-
-std::shared_ptr<eng::AudioClip> ClipNamed(int id) {
-  auto clip = std::make_shared<eng::AudioClip>();
-  clip->name = std::to_string(id);
-  clip->sampleRate = 1000;
-  clip->channels = 1;
-  clip->samples.assign(10, 0);
-  return clip;
-}
-
-eng::SceneServices Playing(eng::AudioDevice& audio) {
-  eng::SceneServices services;
-  services.audio = &audio;
-  return services;
-}
+constexpr int kClipSamples = 10;
 
 }  // namespace
 
-EnemyTestScene::EnemyTestScene(uint64_t seed) : scene(Playing(audio), seed) {
-  eng::RegisterEngineComponents();
-  RegisterGameComponents();
-
-  eng::GameObject* sound = scene.CreateObject("SoundManager");
-  for (int i = 0; i < kSoundSources; ++i) sound->AddComponent<eng::AudioSource>();
-  auto* soundManager = sound->AddComponent<SoundManager>();
-  for (int id = 0; id < static_cast<int>(SoundManager::SoundId::MAX_NUM_FX); ++id)
-    soundManager->soundClips.push_back({ClipNamed(id), SoundManager::SoundType::FX});
+EnemyTestScene::EnemyTestScene(uint64_t seed) : scene(testkit::WithAudio(audio), seed) {
+  testkit::RegisterEveryComponent();
+  testkit::AddSoundManager(scene, kSoundSources, kClipSamples);
 
   eng::GameObject* run = scene.CreateObject("GameManager");
   run->SetTag("GameManager");
@@ -81,11 +55,6 @@ eng::Ref<eng::Transform> EnemyTestScene::Marker(const char* name, eng::Vec3 posi
 
 void EnemyTestScene::Step(int frames) {
   for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
-}
-
-int EnemyTestScene::Played(SoundManager::SoundId id) const {
-  const std::string name = std::to_string(static_cast<int>(id));
-  return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), name));
 }
 
 HarpyScript* EnemyTestScene::AddHarpy(eng::Vec3 position, const HarpyTuning& tune) {

@@ -10,11 +10,11 @@
 #include "core/GameManager.h"
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
-#include "hero/HeroTestScene.h"
 #include "hero/PlayerScript.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "presentation/SpriteArrayScript.h"
+#include "testkit/SoundKit.h"
 
 namespace Orvane {
 
@@ -32,14 +32,14 @@ class EnemyTestScene {
 
   explicit EnemyTestScene(uint64_t seed = 1);
 
-  RecordingAudioDevice audio;
+  testkit::RecordingAudioDevice audio;
   eng::Scene scene;
   GameManager* manager = nullptr;
   PlayerScript* hero = nullptr;
   GodsManager* gods = nullptr;
 
   void Step(int frames = 1);
-  int Played(SoundManager::SoundId id) const;
+  int Played(SoundManager::SoundId id) const { return audio.Count(id); }
 
   using HarpyTuning = std::function<void(HarpyScript&)>;
   // A harpy with two wing frames, appearing at `position` as a spawned one does.

@@ -1,10 +1,7 @@
 #include "hero/HeroTestScene.h"
 
-#include <algorithm>
-#include <memory>
+#include <string>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
 #include "platform/engine/Ui.h"
 
 namespace Orvane {
@@ -12,31 +9,13 @@ namespace Orvane {
 namespace {
 
 constexpr int kSoundSources = 4;
+constexpr int kClipSamples = 10;
 constexpr int kHealthIcons = 3;
-
-std::shared_ptr<eng::AudioClip> ClipNamed(int id) {
-  auto clip = std::make_shared<eng::AudioClip>();
-  clip->name = std::to_string(id);
-  clip->sampleRate = 1000;
-  clip->channels = 1;
-  clip->samples.assign(10, 0);
-  return clip;
-}
-
-eng::SceneServices WithAudio(eng::AudioDevice& device) {
-  eng::SceneServices services;
-  services.audio = &device;
-  return services;
-}
 
 }  // namespace
 
-HeroTestScene::HeroTestScene(const Tuning& tune) : scene(WithAudio(audio)) {
-  eng::GameObject* sound = scene.CreateObject("SoundManager");
-  for (int i = 0; i < kSoundSources; ++i) sound->AddComponent<eng::AudioSource>();
-  auto* soundManager = sound->AddComponent<SoundManager>();
-  for (int id = 0; id < static_cast<int>(SoundManager::SoundId::MAX_NUM_FX); ++id)
-    soundManager->soundClips.push_back({ClipNamed(id), SoundManager::SoundType::FX});
+HeroTestScene::HeroTestScene(const Tuning& tune) : scene(testkit::WithAudio(audio)) {
+  testkit::AddSoundManager(scene, kSoundSources, kClipSamples);
 
   eng::GameObject* run = scene.CreateObject("GameManager");
   run->SetTag("GameManager");
@@ -66,11 +45,6 @@ HeroTestScene::HeroTestScene(const Tuning& tune) : scene(WithAudio(audio)) {
 
 void HeroTestScene::Step(int frames) {
   for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
-}
-
-int HeroTestScene::Played(SoundManager::SoundId id) const {
-  const std::string name = std::to_string(static_cast<int>(id));
-  return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), name));
 }
 
 eng::GameObject* HeroTestScene::SpawnZone(const std::string& tag, eng::Vec3 position) {

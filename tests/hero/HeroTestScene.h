@@ -2,39 +2,18 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "audio/SoundManager.h"
 #include "core/Engine.h"
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/AudioDevice.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "presentation/SpriteArrayScript.h"
+#include "testkit/SoundKit.h"
 
 namespace Orvane {
-
-// Remembers the clip of every sound the game starts.
-class RecordingAudioDevice : public eng::AudioDevice {
- public:
-  std::vector<std::string> played;
-
-  bool Available() const override { return true; }
-  void Upload(eng::AudioClip&) override {}
-  eng::VoiceId CreateVoice() override { return nextVoice_++; }
-  void Play(eng::VoiceId, const eng::AudioClip& clip, float, float, bool) override {
-    played.push_back(clip.name);
-  }
-  void Stop(eng::VoiceId) override {}
-  void SetVolume(eng::VoiceId, float) override {}
-  void SetPitch(eng::VoiceId, float) override {}
-  void SetPaused(bool) override {}
-
- private:
-  eng::VoiceId nextVoice_ = 0;
-};
 
 // The hero in a scene of his own: a sound manager whose clips are named by
 // their sound id, a run manager that only holds the run's fields (its own
@@ -46,7 +25,7 @@ class HeroTestScene {
   using Tuning = std::function<void(PlayerScript&)>;
   explicit HeroTestScene(const Tuning& tune = {});
 
-  RecordingAudioDevice audio;
+  testkit::RecordingAudioDevice audio;
   eng::Scene scene;
   GameManager* manager = nullptr;
   PlayerScript* hero = nullptr;
@@ -57,7 +36,7 @@ class HeroTestScene {
 
   void Step(int frames = 1);
   // How often the sound has been started so far.
-  int Played(SoundManager::SoundId id) const;
+  int Played(SoundManager::SoundId id) const { return audio.Count(id); }
   // A new live object with a unit box trigger, at `position`.
   eng::GameObject* SpawnZone(const std::string& tag, eng::Vec3 position);
   // A zone with the tag on top of the hero for one frame, then gone.

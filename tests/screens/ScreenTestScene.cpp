@@ -1,10 +1,6 @@
 #include "screens/ScreenTestScene.h"
 
-#include <memory>
-
 #include "hero/OrvanePet.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
 #include "presentation/SpriteArrayScript.h"
 
 namespace Orvane::screentest {
@@ -12,15 +8,7 @@ namespace Orvane::screentest {
 namespace {
 
 constexpr int kSoundSources = 8;
-
-std::shared_ptr<eng::AudioClip> ClipNamed(int id) {
-  auto clip = std::make_shared<eng::AudioClip>();
-  clip->name = std::to_string(id);
-  clip->sampleRate = 1000;
-  clip->channels = 1;
-  clip->samples.assign(500, 0);
-  return clip;
-}
+constexpr int kClipSamples = 500;
 
 SoundManager::SoundType KindOf(SoundId id) {
   switch (id) {
@@ -35,35 +23,17 @@ SoundManager::SoundType KindOf(SoundId id) {
 }
 
 eng::SceneServices ServicesFor(eng::AudioDevice& audio, eng::PreferenceStore& prefs) {
-  eng::SceneServices services;
-  services.audio = &audio;
+  eng::SceneServices services = testkit::WithAudio(audio);
   services.prefs = &prefs;
   return services;
 }
 
 }  // namespace
 
-int SoundLog::Count(SoundId id) const {
-  int n = 0;
-  for (const Played& p : played)
-    if (p.id == id) ++n;
-  return n;
-}
-
-void SoundLog::Play(eng::VoiceId, const eng::AudioClip& clip, float, float pitch, bool loop) {
-  const auto id = static_cast<SoundId>(std::stoi(clip.name));
-  played.push_back({id, pitch, loop});
-  if (onPlay) onPlay(id);
-}
-
 ScreenTestScene::ScreenTestScene()
     : prefs(folder.path() / "prefs.json"),
       scene(ServicesFor(sounds, prefs)) {
-  eng::GameObject* sound = Object("SoundManager");
-  for (int i = 0; i < kSoundSources; ++i) sound->AddComponent<eng::AudioSource>();
-  auto* soundManager = sound->AddComponent<SoundManager>();
-  for (int id = 0; id < static_cast<int>(SoundId::MAX_NUM_FX); ++id)
-    soundManager->soundClips.push_back({ClipNamed(id), KindOf(static_cast<SoundId>(id))});
+  testkit::AddSoundManager(scene, kSoundSources, kClipSamples, KindOf);
 
   eng::GameObject* run = Object("GameManager");
   run->SetTag("GameManager");

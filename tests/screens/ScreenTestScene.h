@@ -10,42 +10,15 @@
 #include "engine/TempFolder.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/AudioDevice.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
+#include "testkit/SoundKit.h"
 
 namespace Orvane::screentest {
 
 using SoundId = SoundManager::SoundId;
-
-// Every sound that reaches the speakers, with its pitch, in order.
-class SoundLog : public eng::AudioDevice {
- public:
-  struct Played {
-    SoundId id;
-    float pitch;
-    bool loop;
-  };
-  std::vector<Played> played;
-  // Called as each sound starts, to look at the game at that moment.
-  std::function<void(SoundId)> onPlay;
-
-  int Count(SoundId id) const;
-
-  bool Available() const override { return true; }
-  void Upload(eng::AudioClip&) override {}
-  eng::VoiceId CreateVoice() override { return nextVoice_++; }
-  void Play(eng::VoiceId, const eng::AudioClip& clip, float, float pitch, bool loop) override;
-  void Stop(eng::VoiceId) override {}
-  void SetVolume(eng::VoiceId, float) override {}
-  void SetPitch(eng::VoiceId, float) override {}
-  void SetPaused(bool) override {}
-
- private:
-  eng::VoiceId nextVoice_ = 0;
-};
 
 // Counts how often its object has been shown, to see a scene animation
 // restart.
@@ -66,7 +39,7 @@ class ScreenTestScene {
   ScreenTestScene();
 
   eng::testkit::TempFolder folder;
-  SoundLog sounds;
+  testkit::RecordingAudioDevice sounds;
   eng::PreferenceStore prefs;
   eng::Scene scene;
   GameManager* manager = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/RegisterComponents.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Orvane::testkit {
+
+// The engine's and the game's component types, for scenes built from data.
+inline void RegisterEveryComponent() {
+  orvane::RegisterEngineComponents();
+  RegisterGameComponents();
+}
+
+}  // namespace Orvane::testkit
