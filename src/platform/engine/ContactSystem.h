@@ -24,7 +24,6 @@ class ContactSystem {
   struct Pair {
     const Collider* low;
     const Collider* high;
-    friend bool operator==(const Pair&, const Pair&) = default;
   };
   static Pair PairOf(const Collider* a, const Collider* b);
   static bool PairLess(const Pair& a, const Pair& b);

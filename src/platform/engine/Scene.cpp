@@ -226,7 +226,8 @@ void Scene::Step(const FrameInput& input) {
 void Scene::StartNewComponents() {
   if (liveComponentsStarted_) return;
   // Once all have started, later frames need not look again until the live
-  // components change; a change during this pass keeps them looking.
+  // components are collected anew, which clears the flag (even from inside
+  // this pass).
   liveComponentsStarted_ = true;
   bool allStarted = true;
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
@@ -239,7 +240,7 @@ void Scene::StartNewComponents() {
       allStarted = false;
     }
   }
-  if (!allStarted || liveComponentsStale_) liveComponentsStarted_ = false;
+  if (!allStarted) liveComponentsStarted_ = false;
 }
 
 void Scene::PressButtons() {

@@ -158,7 +158,6 @@ class Scene {
   void RunDelayedCalls();
   void PressButtons();
   void FlushRemovals();
-  void DestroyNow(GameObject* object);
 
   SceneServices services_;
   FrameClock clock_;

@@ -18,6 +18,11 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 
 int RoundPx(float v) { return static_cast<int>(std::lround(v)); }
 
+// The output size a picture is rasterised for.
+SDL_Point PicturePixels(const DrawQuad& quad, float pixelsPerUnit) {
+  return {RoundPx(std::abs(quad.size.x) * pixelsPerUnit), RoundPx(std::abs(quad.size.y) * pixelsPerUnit)};
+}
+
 const std::string* PathAt(const std::vector<std::string>* table, int index, const char* what) {
   if (table && index >= 0 && index < static_cast<int>(table->size())) return &(*table)[index];
   ReportOnce("orvane: cannot load " + std::string(what) + " #" + std::to_string(index) +
@@ -62,6 +67,7 @@ void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   const float pixelsPerUnit = area.width / frame.canvasSize.x;
+  PreparePictures(frame, pixelsPerUnit);
   for (const DrawCommand& command : frame.commands) {
     if (const auto* quad = std::get_if<DrawQuad>(&command)) {
       PaintQuad(*quad, frame.assets, pixelsPerUnit);
@@ -71,6 +77,20 @@ void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   }
 }
 
+void FrameDrawer::PreparePictures(const DrawList& frame, float pixelsPerUnit) {
+  const std::vector<std::string>* paths = frame.assets ? &frame.assets->picturePaths : nullptr;
+  pictureUses_.clear();
+  for (const DrawCommand& command : frame.commands) {
+    const auto* quad = std::get_if<DrawQuad>(&command);
+    if (!quad || quad->picture < 0) continue;
+    if (const std::string* path = PathAt(paths, quad->picture, "picture")) {
+      const SDL_Point pixels = PicturePixels(*quad, pixelsPerUnit);
+      pictureUses_.push_back({path, pixels.x, pixels.y});
+    }
+  }
+  pictures_.Prepare(pictureUses_);
+}
+
 void FrameDrawer::PaintQuad(const DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit) {
   if (quad.picture < 0) {
     PaintSolid(quad, pixelsPerUnit);
@@ -78,12 +98,13 @@ void FrameDrawer::PaintQuad(const DrawQuad& quad, const AssetTables* assets, flo
   }
   const std::string* path = PathAt(assets ? &assets->picturePaths : nullptr, quad.picture, "picture");
   if (!path) return;
-  const float width = std::abs(quad.size.x) * pixelsPerUnit;
-  const float height = std::abs(quad.size.y) * pixelsPerUnit;
-  SDL_Texture* texture = pictures_.Get(*path, RoundPx(width), RoundPx(height));
+  const SDL_Point pixels = PicturePixels(quad, pixelsPerUnit);
+  SDL_Texture* texture = pictures_.Get(*path, pixels.x, pixels.y);
   if (!texture) return;
 
   Tint(texture, quad.tint);
+  const float width = std::abs(quad.size.x) * pixelsPerUnit;
+  const float height = std::abs(quad.size.y) * pixelsPerUnit;
   const SDL_FRect target{quad.center.x * pixelsPerUnit - width / 2, quad.center.y * pixelsPerUnit - height / 2,
                          width, height};
   int flip = SDL_FLIP_NONE;

@@ -18,6 +18,8 @@ class FrameDrawer {
   void Draw(const DrawList& frame, const Letterbox& area);
 
  private:
+  // Lets the picture cache rasterise the frame's new SVGs all at once.
+  void PreparePictures(const DrawList& frame, float pixelsPerUnit);
   void PaintQuad(const DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit);
   void PaintSolid(const DrawQuad& quad, float pixelsPerUnit);
   void PaintText(const DrawText& text, const AssetTables* assets, float pixelsPerUnit);
@@ -26,6 +28,7 @@ class FrameDrawer {
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
+  std::vector<PictureCache::Use> pictureUses_;  // reused each frame
 };
 
 }  // namespace orvane

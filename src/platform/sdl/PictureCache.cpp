@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 #include "platform/sdl/ReportOnce.h"
 
@@ -28,6 +31,13 @@ bool EndsWithSvg(const std::string& path) {
 
 bool CloseEnough(int have, int want) {
   return std::abs(have - want) <= kSizeTolerance * want;
+}
+
+SurfacePtr RasteriseSvg(const std::string& source, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, height));
+  SDL_RWclose(rw);
+  return surface;
 }
 
 TexturePtr ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -79,25 +89,83 @@ PictureCache::Picture& PictureCache::Load(const std::string& path) {
   return picture;
 }
 
-SDL_Texture* PictureCache::SvgRaster(Picture& picture, const std::string& path, int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  const int largest = std::max(width, height);
-  if (largest > maxTextureSize_) {
-    const double shrink = static_cast<double>(maxTextureSize_) / largest;
-    width = std::max(1, static_cast<int>(width * shrink));
-    height = std::max(1, static_cast<int>(height * shrink));
+void PictureCache::Prepare(const std::vector<Use>& uses) {
+  prepared_.clear();
+  std::vector<Prepared> jobs;
+  for (const Use& use : uses) {
+    Picture& picture = Load(*use.path);
+    if (picture.failed || picture.bitmap || use.pixelWidth <= 0 || use.pixelHeight <= 0) continue;
+    int width = use.pixelWidth, height = use.pixelHeight;
+    FitTextureLimit(width, height);
+    if (RasterServing(picture, width, height)) continue;
+    // A later use close to an earlier one is served by the earlier's raster.
+    const bool planned = std::any_of(jobs.begin(), jobs.end(), [&](const Prepared& job) {
+      return job.picture == &picture && CloseEnough(job.width, width) && CloseEnough(job.height, height);
+    });
+    if (!planned) jobs.push_back({&picture, width, height, nullptr});
   }
-  ++useClock_;
-  for (Raster& raster : picture.rasters) {
-    if (CloseEnough(raster.width, width) && CloseEnough(raster.height, height)) {
-      raster.lastUse = useClock_;
-      return raster.texture.get();
+  if (jobs.size() < 2) return;  // one raster gains nothing from threads
+
+  // Largest first, so that no worker is left with a big one at the end.
+  std::sort(jobs.begin(), jobs.end(), [](const Prepared& a, const Prepared& b) {
+    return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
+  });
+  std::atomic<std::size_t> next{0};
+  const auto work = [&jobs, &next] {
+    for (std::size_t i; (i = next++) < jobs.size();)
+      jobs[i].surface = RasteriseSvg(jobs[i].picture->svgSource, jobs[i].width, jobs[i].height);
+  };
+  const std::size_t workers = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < workers; ++i) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer helpers: this thread does the rest
     }
   }
+  work();
+  for (std::thread& t : threads) t.join();
+  // A failed one is left to Get, which rasterises it again to report why.
+  for (Prepared& job : jobs)
+    if (job.surface) prepared_.push_back(std::move(job));
+}
 
-  SDL_RWops* source = SDL_RWFromConstMem(picture.svgSource.data(), static_cast<int>(picture.svgSource.size()));
-  SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
-  SDL_RWclose(source);
+void PictureCache::FitTextureLimit(int& width, int& height) const {
+  const int largest = std::max(width, height);
+  if (largest <= maxTextureSize_) return;
+  const double shrink = static_cast<double>(maxTextureSize_) / largest;
+  width = std::max(1, static_cast<int>(width * shrink));
+  height = std::max(1, static_cast<int>(height * shrink));
+}
+
+PictureCache::Raster* PictureCache::RasterServing(Picture& picture, int width, int height) {
+  for (Raster& raster : picture.rasters)
+    if (CloseEnough(raster.width, width) && CloseEnough(raster.height, height)) return &raster;
+  return nullptr;
+}
+
+SurfacePtr PictureCache::TakePrepared(const Picture& picture, int width, int height) {
+  const auto found = std::find_if(prepared_.begin(), prepared_.end(), [&](const Prepared& p) {
+    return p.picture == &picture && p.width == width && p.height == height;
+  });
+  if (found == prepared_.end()) return nullptr;
+  SurfacePtr surface = std::move(found->surface);
+  prepared_.erase(found);
+  return surface;
+}
+
+SDL_Texture* PictureCache::SvgRaster(Picture& picture, const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  FitTextureLimit(width, height);
+  ++useClock_;
+  if (Raster* raster = RasterServing(picture, width, height)) {
+    raster->lastUse = useClock_;
+    return raster->texture.get();
+  }
+
+  SurfacePtr surface = TakePrepared(picture, width, height);
+  if (!surface) surface = RasteriseSvg(picture.svgSource, width, height);
   TexturePtr texture = surface ? ToTexture(renderer_, surface.get()) : nullptr;
   if (!texture) {
     Fail(picture, path, surface ? SDL_GetError() : IMG_GetError());

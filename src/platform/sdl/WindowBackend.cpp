@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,29 @@ bool ShowsOnADisplay(const std::string& videoDriver) {
   if (videoDriver != "offscreen" && videoDriver != "dummy" && videoDriver != "evdev") return true;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return asked && videoDriver == asked;
+}
+
+// OpenGL pays only with a graphics device behind it. Without one it is Mesa
+// drawing on the CPU: about 55 MB of LLVM loaded, and several times the CPU
+// time of SDL's own software renderer for our flat 2D frames.
+bool HasGraphicsDevice() {
+#ifdef __linux__
+  std::error_code ignored;
+  return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored);
+#else
+  return true;
+#endif
+}
+
+RendererPtr MakeRenderer(SDL_Window* window) {
+  if (HasGraphicsDevice()) {
+    RendererPtr accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (accelerated) return accelerated;
+  }
+  // SDL would otherwise open an OpenGL context of its own to decide how to
+  // show the software renderer's pictures, loading the same libraries.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
 PlatformEvent EventOf(PlatformEvent::Kind kind) {
@@ -86,8 +110,7 @@ class WindowBackend final : public Backend {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer_ = MakeRenderer(window_.get());
     if (!renderer_) {
       error = std::string("cannot draw into the window: ") + SDL_GetError();
       return false;
