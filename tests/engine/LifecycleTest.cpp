@@ -132,3 +132,36 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartInTheNextFrame) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The shown-in-hierarchy state is kept per object, so moving an object
+// between shown and hidden parents must carry its whole subtree along.
+TEST(HierarchyTest, ReparentingCarriesTheShownStateToTheWholeSubtree) {
+  Scene scene;
+  GameObject* shownRoot = scene.CreateObject("ShownRoot");
+  GameObject* hiddenRoot = scene.CreateObject("HiddenRoot");
+  hiddenRoot->SetActive(false);
+  GameObject* mover = scene.CreateObject("Mover", hiddenRoot);
+  GameObject* grandchild = scene.CreateObject("Grandchild", mover);
+  grandchild->SetTag("Probe");
+  scene.Activate();
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+  EXPECT_EQ(scene.FindWithTag("Probe"), nullptr);
+
+  mover->SetParent(shownRoot);
+  EXPECT_TRUE(grandchild->activeInHierarchy());
+  EXPECT_EQ(scene.FindWithTag("Probe"), grandchild);
+
+  mover->SetParent(hiddenRoot);
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+  hiddenRoot->SetActive(true);
+  EXPECT_TRUE(grandchild->activeInHierarchy());
+  mover->SetActive(false);
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+  EXPECT_TRUE(hiddenRoot->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace orvane
