@@ -149,9 +149,13 @@ class OpenAlAudioDevice final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> MakeOpenAlAudioDevice(std::string& whyNot) {
+  // Our own one line says that there is no sound; OpenAL Soft's log would
+  // say it again in its words. A user who sets the level keeps it.
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    whyNot = "OpenAL could not open the default output" + ForcedDrivers() + AlcErrorText(nullptr);
+    // The error code after a failed open says nothing useful ("Out of Memory").
+    whyNot = "OpenAL could not open the default output" + ForcedDrivers();
     return MakeSilentAudioDevice();
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
