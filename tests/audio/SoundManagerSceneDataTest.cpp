@@ -43,7 +43,7 @@ const ExpectedEntry kTable[] = {
     {Id::SOUND_FX_BUTTON_PRESS, "button_press", Type::FX},
     {Id::SOUND_FX_CHIMERA_FADE_OUT_FAST, "chimera_fade_out_fast", Type::FX},
     {Id::SOUND_FX_PHOENIX_FLAP, "phoenix_flap", Type::FX},
-    {Id::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND, "phoenix_special_bird_sound", Type::FX},
+    {Id::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND, "phoenix_cry", Type::FX},
     {Id::SOUND_FX_ARGUS_LASER_LOOP, "argus_laser_loop", Type::FX},
     {Id::SOUND_FX_ARGUS_ENTER_SCENE, "argus_enter_scene", Type::FX},
     {Id::SOUND_FX_ORVANE_HIT, "orvane_hit", Type::FX},

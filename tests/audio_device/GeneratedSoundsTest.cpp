@@ -43,7 +43,7 @@ const ExpectedSound kSounds[] = {
     {"button_press", false, 0.04, 0.12},
     {"chimera_fade_out_fast", false, 0.3, 0.75},
     {"phoenix_flap", false, 0.2, 0.45},
-    {"phoenix_special_bird_sound", false, 0.7, 1.5},
+    {"phoenix_cry", false, 0.7, 1.5},
     {"argus_laser_loop", true, 0.7, 1.5},
     {"argus_enter_scene", false, 1.4, 3.0},
     {"orvane_hit", false, 0.2, 0.45},

@@ -27,7 +27,7 @@ const std::vector<CatalogueEntry>& Catalogue() {
       {"button_press", ButtonPress},
       {"chimera_fade_out_fast", ChimeraFadeOutFast},
       {"phoenix_flap", PhoenixFlap},
-      {"phoenix_special_bird_sound", PhoenixSpecialBirdSound},
+      {"phoenix_cry", PhoenixSpecialBirdSound},
       {"argus_laser_loop", ArgusLaserLoop},
       {"argus_enter_scene", ArgusEnterScene},
       {"orvane_hit", OrvaneHit},
