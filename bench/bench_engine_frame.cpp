@@ -11,7 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr int kObjects = 300;
@@ -74,6 +74,6 @@ void BM_EngineFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng
 
 BENCHMARK_MAIN();

@@ -7,22 +7,22 @@
 
 namespace {
 
-Orvane::GameManager* FindGameManager(orvane::Scene& scene) {
-  orvane::GameObject* o = scene.FindWithTag("GameManager");
+Orvane::GameManager* FindGameManager(eng::Scene& scene) {
+  eng::GameObject* o = scene.FindWithTag("GameManager");
   return o ? o->GetComponent<Orvane::GameManager>() : nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  orvane::GameHooks hooks;
+  eng::GameHooks hooks;
   hooks.registerComponents = Orvane::RegisterGameComponents;
-  hooks.reportFrame = [](orvane::Scene& scene, nlohmann::json& line) {
+  hooks.reportFrame = [](eng::Scene& scene, nlohmann::json& line) {
     if (Orvane::GameManager* gm = FindGameManager(scene)) gm->WriteReport(line);
   };
   Orvane::Autopilot pilot;
-  hooks.autopilot = [&pilot](orvane::Scene& scene, orvane::FrameInput& input) {
+  hooks.autopilot = [&pilot](eng::Scene& scene, eng::FrameInput& input) {
     if (pilot.WantsTap(scene)) ++input.taps;
   };
-  return orvane::RunApp(argc, argv, hooks);
+  return eng::RunApp(argc, argv, hooks);
 }

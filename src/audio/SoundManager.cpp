@@ -5,7 +5,7 @@
 
 namespace Orvane {
 
-using orvane::AudioSource;
+using eng::AudioSource;
 
 namespace {
 
@@ -15,12 +15,12 @@ constexpr double kTimeSlack = 1e-6;
 
 }  // namespace
 
-void SoundManager::SoundClipClass::Reflect(orvane::FieldReader& fields) {
+void SoundManager::SoundClipClass::Reflect(eng::FieldReader& fields) {
   fields.Required("audioClip", audioClip);
   fields.Required("type", type);
 }
 
-void SoundManager::Reflect(orvane::FieldReader& fields) { fields.Required("soundClips", soundClips); }
+void SoundManager::Reflect(eng::FieldReader& fields) { fields.Required("soundClips", soundClips); }
 
 void SoundManager::OnCreate() {
   if (instance && instance != this) {
@@ -140,7 +140,7 @@ void SoundManager::FadeInSoundFX(SoundId id, float duration, float end_volume) {
         instance->FadeSource(source, duration, end_volume, SoundId::SOUND_FX_NONE));
 }
 
-orvane::Routine SoundManager::FadeSource(orvane::Ref<AudioSource> source, float duration,
+eng::Routine SoundManager::FadeSource(eng::Ref<AudioSource> source, float duration,
                                          float endVolume, SoundId stopWhenDone) {
   const double startTime = Now();
   const float startVolume = source->volume;
@@ -150,7 +150,7 @@ orvane::Routine SoundManager::FadeSource(orvane::Ref<AudioSource> source, float 
     done = elapsed + kTimeSlack >= duration;
     const float t = done ? 1.0f : static_cast<float>(elapsed / duration);
     source->SetVolume(startVolume + (endVolume - startVolume) * t);
-    co_await orvane::NextFrame{};
+    co_await eng::NextFrame{};
   }
   if (stopWhenDone != SoundId::SOUND_FX_NONE) StopSoundFX(stopWhenDone);
 }

@@ -21,7 +21,7 @@ namespace Orvane {
 // Every operation is static and acts on the one live manager, so any component
 // can make a sound without holding a reference; with no manager alive (tests,
 // tools) the operations do nothing.
-class SoundManager : public orvane::Component {
+class SoundManager : public eng::Component {
  public:
   static constexpr const char* kTypeName = "SoundManager";
 
@@ -64,9 +64,9 @@ class SoundManager : public orvane::Component {
   enum class SoundType : int32_t { FX = 0, MUSIC = 1, MAX_NUM_SOUND_TYPES = 2 };
 
   struct SoundClipClass {
-    std::shared_ptr<orvane::AudioClip> audioClip;
+    std::shared_ptr<eng::AudioClip> audioClip;
     SoundType type = SoundType::FX;
-    void Reflect(orvane::FieldReader& fields);
+    void Reflect(eng::FieldReader& fields);
   };
 
   // The live manager, set when it is created and cleared when it is destroyed.
@@ -104,26 +104,26 @@ class SoundManager : public orvane::Component {
   static bool IsSoundFXMuted();
 
   void OnCreate() override;
-  void Reflect(orvane::FieldReader& fields) override;
+  void Reflect(eng::FieldReader& fields) override;
   ~SoundManager() override;
 
  private:
   // Null for SOUND_FX_NONE, MAX_NUM_FX and anything the table lacks.
   const SoundClipClass* Entry(SoundId id) const;
-  orvane::AudioSource* FirstPlayingSourceOf(const SoundClipClass& entry) const;
+  eng::AudioSource* FirstPlayingSourceOf(const SoundClipClass& entry) const;
   // The pool index of a free source, or of a random busy one when none is
   // free; -1 with an empty pool.
   int ChooseSource();
-  bool UsesClipOfType(const orvane::AudioSource& source, SoundType type) const;
+  bool UsesClipOfType(const eng::AudioSource& source, SoundType type) const;
   void StopSound(SoundId id);
   void MuteSounds(SoundType type);
   void UnMuteSounds(SoundType type);
   // Moves the source's volume linearly to endVolume over `duration` seconds,
   // then, when stopWhenDone names a sound, stops it one frame later.
-  orvane::Routine FadeSource(orvane::Ref<orvane::AudioSource> source, float duration,
+  eng::Routine FadeSource(eng::Ref<eng::AudioSource> source, float duration,
                              float endVolume, SoundId stopWhenDone);
 
-  std::vector<orvane::Ref<orvane::AudioSource>> audioSources;
+  std::vector<eng::Ref<eng::AudioSource>> audioSources;
   std::vector<float> volumes;  // per pool source: the volume its sound started at
   bool soundFXMuted = false;
   bool musicMuted = false;
@@ -132,7 +132,7 @@ class SoundManager : public orvane::Component {
 }  // namespace Orvane
 
 template <>
-struct orvane::EnumNames<Orvane::SoundManager::SoundType> {
+struct eng::EnumNames<Orvane::SoundManager::SoundType> {
   static constexpr std::array<std::pair<std::string_view, Orvane::SoundManager::SoundType>, 2>
       entries{{{"FX", Orvane::SoundManager::SoundType::FX},
                {"MUSIC", Orvane::SoundManager::SoundType::MUSIC}}};

@@ -7,9 +7,8 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
-#include "core/Engine.h"
 
-namespace orvane {
+namespace eng {
 class Scene;
 }
 

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/Engine.h"
 #include "core/GameTypes.h"
 #include "core/TimedEffects.h"
 #include "persistence/SaveData.h"

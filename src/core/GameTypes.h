@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Engine.h"
 #include "enemies/GodsManager.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/FieldReader.h"
@@ -97,14 +96,14 @@ std::string_view NameOf(E value) {
 }  // namespace Orvane
 
 template <>
-struct orvane::EnumNames<Orvane::GameManagerTypes::GameMode> {
+struct eng::EnumNames<Orvane::GameManagerTypes::GameMode> {
   using M = Orvane::GameManagerTypes::GameMode;
   static constexpr std::array<std::pair<std::string_view, M>, 2> entries{
       {{"ARCADE", M::ARCADE}, {"ENDLESS", M::ENDLESS}}};
 };
 
 template <>
-struct orvane::EnumNames<Orvane::GameManagerTypes::StageType> {
+struct eng::EnumNames<Orvane::GameManagerTypes::StageType> {
   using M = Orvane::GameManagerTypes::StageType;
   static constexpr std::array<std::pair<std::string_view, M>, 8> entries{
       {{"HARPYS", M::HARPYS},
@@ -118,7 +117,7 @@ struct orvane::EnumNames<Orvane::GameManagerTypes::StageType> {
 };
 
 template <>
-struct orvane::EnumNames<Orvane::GameManagerTypes::GameState> {
+struct eng::EnumNames<Orvane::GameManagerTypes::GameState> {
   using M = Orvane::GameManagerTypes::GameState;
   static constexpr std::array<std::pair<std::string_view, M>, 24> entries{
       {{"PRE_GAME_INIT", M::PRE_GAME_INIT},

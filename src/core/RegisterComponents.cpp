@@ -22,7 +22,7 @@
 namespace Orvane {
 
 void RegisterGameComponents() {
-  auto& registry = orvane::ComponentRegistry::Instance();
+  auto& registry = eng::ComponentRegistry::Instance();
   registry.Add<Orvane::SoundManager>();
   registry.Add<Orvane::SpriteArrayScript>();
   registry.Add<Orvane::ImageArrayScript>();

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "core/Engine.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"

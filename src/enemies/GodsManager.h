@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Handle.h"
@@ -96,7 +95,7 @@ class GodsManager : public eng::Component {
 }  // namespace Orvane
 
 template <>
-struct orvane::EnumNames<Orvane::GodsManager::GodsAttackType> {
+struct eng::EnumNames<Orvane::GodsManager::GodsAttackType> {
   using T = Orvane::GodsManager::GodsAttackType;
   static constexpr std::array<std::pair<std::string_view, T>, 5> entries{{
       {"NONE", T::NONE},
@@ -108,7 +107,7 @@ struct orvane::EnumNames<Orvane::GodsManager::GodsAttackType> {
 };
 
 template <>
-struct orvane::EnumNames<Orvane::GodsManager::AttackMethod> {
+struct eng::EnumNames<Orvane::GodsManager::AttackMethod> {
   using T = Orvane::GodsManager::AttackMethod;
   static constexpr std::array<std::pair<std::string_view, T>, 4> entries{{
       {"STRAIGHT_ACROSS", T::STRAIGHT_ACROSS},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Engine.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"

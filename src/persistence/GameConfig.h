@@ -7,7 +7,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
-namespace orvane {
+namespace eng {
 class PreferenceStore;
 class Scene;
-}  // namespace orvane
+}  // namespace eng
 
 namespace Orvane {
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Sprite.h"

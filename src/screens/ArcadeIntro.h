@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Handle.h"
@@ -81,7 +80,7 @@ class ArcadeIntro : public eng::Component {
 }  // namespace Orvane
 
 template <>
-struct orvane::EnumNames<Orvane::ArcadeIntro::Speaker> {
+struct eng::EnumNames<Orvane::ArcadeIntro::Speaker> {
   static constexpr std::array<std::pair<std::string_view, Orvane::ArcadeIntro::Speaker>, 2>
       entries{{{"DAEDALUS", Orvane::ArcadeIntro::Speaker::DAEDALUS},
                {"MINOS", Orvane::ArcadeIntro::Speaker::MINOS}}};

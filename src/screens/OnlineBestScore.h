@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Engine.h"
 
 // The start screen and the game-over panel both look for a better best score
 // stored online.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace Orvane {

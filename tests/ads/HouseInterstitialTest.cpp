@@ -4,7 +4,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
@@ -168,4 +168,4 @@ TEST(HouseInterstitialShownMidFrame, TheRestOfThatFramesTapsAreTheCards) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -9,9 +9,9 @@
 
 namespace {
 
-using orvane::testkit::FirstFrame;
-using orvane::testkit::PlayGame;
-using orvane::testkit::TempFolder;
+using eng::testkit::FirstFrame;
+using eng::testkit::PlayGame;
+using eng::testkit::TempFolder;
 
 TEST(InterstitialRun, ShownAfterTheLevelSummaryAndClosedByALaterTap) {
   TempFolder folder;

@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 namespace {
 
@@ -71,4 +71,4 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   return result;
 }
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 struct ChildResult {
   int exitCode = -1;  // -1 when the child did not exit by itself
@@ -16,4 +16,4 @@ struct ChildResult {
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      int timeoutSeconds = 120);
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

@@ -9,7 +9,7 @@
 #include "app/HeadlessOrvane.h"
 #include "engine/TempFolder.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::HasSubstr;
@@ -66,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include "app/ChildProcess.h"
 #include "engine/TempFolder.h"
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 // Runs the built orvane without a window on the demo scene, keeping its saved
 // data inside `folder`; `extra` options follow the common ones.
@@ -17,4 +17,4 @@ inline ChildResult RunHeadless(const TempFolder& folder, const std::vector<std::
   return RunChild(ORVANE_BINARY, args);
 }
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

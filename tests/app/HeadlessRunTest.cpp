@@ -12,7 +12,7 @@
 #include "app/HeadlessOrvane.h"
 #include "engine/TempFolder.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using testkit::RunHeadless;
@@ -115,4 +115,4 @@ TEST(HeadlessRunTest, ScreenshotsAreWrittenAsCanvasSizedPngs) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 #include "platform/app/InputScript.h"
 #include "platform/app/PlatformDialogs.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // The rating question, recording which answer's action ran.
@@ -100,4 +100,4 @@ TEST(ScriptedAnswer, TheGameShrugsOffAnAnswerWithNoDialogOpen) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

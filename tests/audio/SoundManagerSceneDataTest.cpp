@@ -54,13 +54,13 @@ const ExpectedEntry kTable[] = {
 };
 
 TEST(SoundManagerSceneData, LoadsEveryClipWithItsTypeAndAPoolThatPlays) {
-  orvane::RegisterEngineComponents();
-  orvane::ComponentRegistry::Instance().Add<SoundManager>();
-  orvane::Scene scene;
+  eng::RegisterEngineComponents();
+  eng::ComponentRegistry::Instance().Add<SoundManager>();
+  eng::Scene scene;
   scene.assets().SetRoot(ORVANE_ASSET_DIR);
-  orvane::LoadSceneFile(scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "sound_manager.json");
+  eng::LoadSceneFile(scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "sound_manager.json");
 
-  orvane::GameObject* object = scene.Find("SoundManager");
+  eng::GameObject* object = scene.Find("SoundManager");
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->tag(), "SoundManager");
   auto* manager = object->GetComponent<SoundManager>();

@@ -15,8 +15,8 @@
 namespace Orvane {
 namespace {
 
-using orvane::AudioClip;
-using orvane::AudioSource;
+using eng::AudioClip;
+using eng::AudioSource;
 using Id = SoundManager::SoundId;
 using Type = SoundManager::SoundType;
 
@@ -34,8 +34,8 @@ std::shared_ptr<AudioClip> MakeClip(int id) {
   return clip;
 }
 
-orvane::SceneServices WithAudio(orvane::AudioDevice* device) {
-  orvane::SceneServices services;
+eng::SceneServices WithAudio(eng::AudioDevice* device) {
+  eng::SceneServices services;
   services.audio = device;
   return services;
 }
@@ -58,7 +58,7 @@ Type TypeOf(Id id) {
 class SoundManagerTest : public ::testing::Test {
  protected:
   SoundManagerTest() {
-    orvane::GameObject* object = scene.CreateObject("SoundManager");
+    eng::GameObject* object = scene.CreateObject("SoundManager");
     manager = object->AddComponent<SoundManager>();
     for (int i = 0; i < static_cast<int>(Id::MAX_NUM_FX); ++i)
       manager->soundClips.push_back({MakeClip(i), TypeOf(static_cast<Id>(i))});
@@ -70,7 +70,7 @@ class SoundManagerTest : public ::testing::Test {
   }
 
   void StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) scene.Step(orvane::FrameInput{});
+    for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
   }
   const std::shared_ptr<AudioClip>& ClipOf(Id id) const {
     return manager->soundClips[static_cast<size_t>(id)].audioClip;
@@ -92,8 +92,8 @@ class SoundManagerTest : public ::testing::Test {
     return playing;
   }
 
-  std::unique_ptr<orvane::AudioDevice> device = orvane::MakeSilentAudioDevice();
-  orvane::Scene scene{WithAudio(device.get())};
+  std::unique_ptr<eng::AudioDevice> device = eng::MakeSilentAudioDevice();
+  eng::Scene scene{WithAudio(device.get())};
   SoundManager* manager = nullptr;
   std::vector<AudioSource*> pool;
   AudioSource* notInPool = nullptr;
@@ -386,7 +386,7 @@ TEST_F(SoundManagerTest, StopAllSoundsEmptiesThePoolOnly) {
 // The one live manager -------------------------------------------------------
 
 TEST_F(SoundManagerTest, ALaterManagerRemovesItselfAndTheFirstOutlivesSceneChanges) {
-  orvane::GameObject* second = scene.CreateObject("SecondSoundManager");
+  eng::GameObject* second = scene.CreateObject("SecondSoundManager");
   second->AddComponent<SoundManager>()->soundClips = manager->soundClips;
   second->AddComponent<AudioSource>();
   scene.Activate();
@@ -404,7 +404,7 @@ TEST_F(SoundManagerTest, ALaterManagerRemovesItselfAndTheFirstOutlivesSceneChang
 
 TEST(SoundManagerWithoutInstance, EveryOperationIsHarmless) {
   {
-    orvane::Scene scene;
+    eng::Scene scene;
     scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     scene.Activate();
     ASSERT_NE(SoundManager::instance, nullptr);

@@ -10,7 +10,7 @@
 
 #include "platform/engine/AudioClip.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // Every clip the game plays, as tools/sfxgen renders it into assets/sounds.
@@ -125,4 +125,4 @@ TEST(GeneratedSounds, StayWithinTheDownloadBudget) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 
 #include "platform/engine/AudioClip.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -151,4 +151,4 @@ TEST_F(LoadWavTest, ReportsAMissingFile) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 
 #include "platform/audio/openal/OpenAlAudioDevice.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // OpenAL Soft's null output mixes like a real card without one, so the whole
@@ -121,4 +121,4 @@ TEST(OpenAlAudioDeviceDeathTest, FallsBackToSilenceWithAReasonWhenNoOutputOpens)
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -13,7 +13,7 @@
 
 #include "platform/engine/Backend.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
@@ -253,4 +253,4 @@ TEST_F(HeadlessScreenshot, FailsWithAReasonWhenThePngCannotBeWritten) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

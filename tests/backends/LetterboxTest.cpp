@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr Vec2 kCanvas{1280, 720};
@@ -70,4 +70,4 @@ TEST(Letterbox, AMinimisedWindowHasNoCanvasArea) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/Engine.h"
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "core/Engine.h"
 #include "core/TimedEffects.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/Engine.h"
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
 #include "enemies/LightningScript.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/Engine.h"
 #include "core/GameManager.h"
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -278,4 +278,4 @@ TEST_F(ContactTest, HandlerMayRemoveAndSwitchOffColliders) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

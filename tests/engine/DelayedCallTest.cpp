@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -87,4 +87,4 @@ TEST_F(DelayedCallTest, HidingOrDisablingTheHostDoesNotCancelTheCall) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 // A component a test drives: its Update runs the actions scheduled for that
 // game frame, and its methods A, B, C and D, called by name, note "A@frame"
@@ -40,4 +40,4 @@ inline void RunFrames(Scene& scene, int count) {
   for (int i = 0; i < count; ++i) scene.Step(FrameInput{});
 }
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

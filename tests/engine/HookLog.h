@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 // Notes every lifecycle hook it receives as "label:hook@frame" in one log
 // shared by all instances, so the order across objects shows too. Copies made
@@ -57,4 +57,4 @@ inline std::vector<std::string> CallsOf(const std::vector<std::string>& log, std
   return calls;
 }
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

@@ -14,7 +14,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -131,9 +131,9 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartInTheNextFrame) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // The shown-in-hierarchy state is kept per object, so moving an object
@@ -164,4 +164,4 @@ TEST(HierarchyTest, ReparentingCarriesTheShownStateToTheWholeSubtree) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 // A component with one field of each kind of reference the scene data can make.
 class Links : public Component {
@@ -30,4 +30,4 @@ class Links : public Component {
   }
 };
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

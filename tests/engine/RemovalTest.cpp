@@ -10,7 +10,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -93,4 +93,4 @@ TEST(RemovalOfAChild, LeavesTheParentAndItsOtherChildren) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -11,7 +11,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -241,4 +241,4 @@ INSTANTIATE_TEST_SUITE_P(HideOrRemove, RoutineEndingItsHostTest,
                          });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

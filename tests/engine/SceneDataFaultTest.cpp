@@ -14,7 +14,7 @@
 #include "platform/engine/SceneBuilder.h"
 #include "platform/engine/SpriteRenderer.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::HasSubstr;
@@ -149,4 +149,4 @@ TEST(SceneDataTest, GoodFileLoadsEveryObject) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 // A fresh folder for one test's files, removed with everything in it.
 class TempFolder {
@@ -38,4 +38,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

@@ -9,7 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneBuilder.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using ::testing::ElementsAre;
@@ -96,4 +96,4 @@ TEST_F(TemplateTest, CopiesOutliveEachOther) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

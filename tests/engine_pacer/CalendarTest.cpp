@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using namespace std::chrono;
@@ -76,4 +76,4 @@ TEST_F(CalendarTest, TurnsOverAtUtcMidnightNotLocalMidnight) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

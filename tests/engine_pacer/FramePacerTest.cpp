@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr double kGameFrame = 1.0 / 60.0;
@@ -121,4 +121,4 @@ TEST(FramePacerTest, StartAfterRestoringTheWindowOwesNothingForTheHiddenTime) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

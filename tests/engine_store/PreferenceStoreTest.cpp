@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
@@ -286,4 +286,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FlushObstacle>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

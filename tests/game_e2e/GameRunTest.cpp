@@ -13,10 +13,10 @@
 
 namespace {
 
-using orvane::testkit::FirstFrameIn;
-using orvane::testkit::GameRun;
-using orvane::testkit::PlayGame;
-using orvane::testkit::TempFolder;
+using eng::testkit::FirstFrameIn;
+using eng::testkit::GameRun;
+using eng::testkit::PlayGame;
+using eng::testkit::TempFolder;
 
 TEST(GameRun, ArcadeCutSceneFlightDeathSaveAndPlayAgain) {
   TempFolder folder;

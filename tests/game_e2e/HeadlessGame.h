@@ -10,7 +10,7 @@
 #include "app/ChildProcess.h"
 #include "engine/TempFolder.h"
 
-namespace orvane::testkit {
+namespace eng::testkit {
 
 // One run of the real game without a window: its exit and its report, a
 // JSON object per frame (index 0 is frame 1).
@@ -52,4 +52,4 @@ inline int FirstFrameIn(const std::vector<nlohmann::json>& frames, const std::st
   return FirstFrame(frames, [&](const nlohmann::json& f) { return f["gameState"] == state; }, from);
 }
 
-}  // namespace orvane::testkit
+}  // namespace eng::testkit

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "core/Engine.h"
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
 #include "platform/engine/Collider.h"

@@ -11,7 +11,7 @@
 #include "net/LocalHttpServer.h"
 #include "platform/net/CurlHttpClient.h"
 
-namespace orvane::nettest {
+namespace eng::nettest {
 namespace {
 
 using namespace std::chrono_literals;
@@ -179,4 +179,4 @@ TEST(CurlHttpClient, DestroyingItMidFetchReturnsAtOnceAndDropsTheConnection) {
 }
 
 }  // namespace
-}  // namespace orvane::nettest
+}  // namespace eng::nettest

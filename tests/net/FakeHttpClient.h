@@ -8,7 +8,7 @@
 
 #include "platform/engine/HttpClient.h"
 
-namespace orvane::nettest {
+namespace eng::nettest {
 
 // Fetches that end only when the test says so, reported at the next Poll as
 // the real client does.
@@ -40,4 +40,4 @@ class FakeHttpClient : public HttpClient {
   std::vector<std::pair<FetchDone, std::optional<std::string>>> ended_;
 };
 
-}  // namespace orvane::nettest
+}  // namespace eng::nettest

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace orvane::nettest {
+namespace eng::nettest {
 
 namespace {
 
@@ -131,4 +131,4 @@ uint16_t RefusingPort() {
   return port;
 }
 
-}  // namespace orvane::nettest
+}  // namespace eng::nettest

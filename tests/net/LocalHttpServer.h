@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-namespace orvane::nettest {
+namespace eng::nettest {
 
 // How the server treats each connection.
 struct ServerManner {
@@ -54,4 +54,4 @@ class LocalHttpServer {
 // A local port where nothing listens.
 uint16_t RefusingPort();
 
-}  // namespace orvane::nettest
+}  // namespace eng::nettest

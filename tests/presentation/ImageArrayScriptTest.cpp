@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Ui.h"

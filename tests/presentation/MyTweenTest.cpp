@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/Engine.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 TEST(SlerpTest, TurnsAtAConstantRateWhileTheLengthChangesLinearly) {
@@ -53,4 +53,4 @@ TEST(SlerpTest, AMoveBetweenPointsOffOneRayFollowsAnArc) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteRenderer.h"

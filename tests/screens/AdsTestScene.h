@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Engine.h"
 #include "core/GameManager.h"
 #include "engine/TempFolder.h"
 #include "persistence/GameConfig.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/Engine.h"
 #include "core/GameManager.h"
 #include "engine/TempFolder.h"
 #include "persistence/SaveData.h"

@@ -14,8 +14,8 @@
 
 namespace {
 
-using orvane::testkit::RunChild;
-using orvane::testkit::TempFolder;
+using eng::testkit::RunChild;
+using eng::testkit::TempFolder;
 
 struct LastLevelCase {
   const char* name;

@@ -6,7 +6,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/services/LeaderboardView.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // The game under the view: a button that opens it, a button that counts its
@@ -103,4 +103,4 @@ TEST(LeaderboardViewOpen, ASceneWithoutTheViewOpensNothing) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 #include "engine/TempFolder.h"
 #include "platform/services/LocalGameServices.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 using testkit::TempFolder;
@@ -183,4 +183,4 @@ TEST_F(LocalGameServicesTest, ADamagedFileStartsTheBoardsEmptyAndSaysSoOnce) {
 }
 
 }  // namespace
-}  // namespace orvane
+}  // namespace eng

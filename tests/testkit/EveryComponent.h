@@ -7,7 +7,7 @@ namespace Orvane::testkit {
 
 // The engine's and the game's component types, for scenes built from data.
 inline void RegisterEveryComponent() {
-  orvane::RegisterEngineComponents();
+  eng::RegisterEngineComponents();
   RegisterGameComponents();
 }
 

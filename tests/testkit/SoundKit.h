@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/Engine.h"
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Scene.h"
 

@@ -6,7 +6,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -67,4 +67,4 @@ void HouseInterstitial::Reflect(FieldReader& f) {
   f.Field("minimumShowSeconds", minimumShowSeconds);
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 
-namespace orvane {
+namespace eng {
 
 class FieldReader;
 
@@ -50,4 +50,4 @@ class HouseInterstitial : public Component, public Advertising {
   std::function<void()> onClosed_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -24,7 +24,7 @@
 #include "platform/services/LocalGameServices.h"
 #include "platform/net/CurlHttpClient.h"
 
-namespace orvane {
+namespace eng {
 
 namespace fs = std::filesystem;
 
@@ -217,4 +217,4 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   return 0;
 }
 
-}  // namespace orvane
+}  // namespace eng

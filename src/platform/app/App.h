@@ -7,7 +7,7 @@
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 // What a game adds to the engine's frame loop.
 struct GameHooks {
@@ -26,4 +26,4 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks);
 // The picture of the scene's current frame.
 void BuildDrawList(const Scene& scene, DrawList& out);
 
-}  // namespace orvane
+}  // namespace eng

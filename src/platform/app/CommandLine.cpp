@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -96,4 +96,4 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
   return true;
 }
 
-}  // namespace orvane
+}  // namespace eng

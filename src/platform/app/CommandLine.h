@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 
 struct ScreenshotRequest {
   uint64_t frame = 0;
@@ -34,4 +34,4 @@ struct CommandLine {
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 std::string UsageText();
 
-}  // namespace orvane
+}  // namespace eng

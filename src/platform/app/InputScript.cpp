@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace orvane {
+namespace eng {
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
   std::istringstream lines(text);
@@ -72,4 +72,4 @@ const std::vector<ScriptEvent>& InputScript::EventsAt(uint64_t frame) const {
   return it == events_.end() ? none : it->second;
 }
 
-}  // namespace orvane
+}  // namespace eng

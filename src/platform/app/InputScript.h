@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 
 // One scripted event of --input.
 struct ScriptEvent {
@@ -28,4 +28,4 @@ class InputScript {
   std::map<uint64_t, std::vector<ScriptEvent>> events_;
 };
 
-}  // namespace orvane
+}  // namespace eng

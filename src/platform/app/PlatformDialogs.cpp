@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace orvane {
+namespace eng {
 
 void PlatformDialogs::Open(const NativeDialog& dialog) {
   if (!askNow_) {
@@ -30,4 +30,4 @@ void PlatformDialogs::Answer(const std::string& label) {
   std::cerr << "orvane: the open dialog has no button '" << label << "'\n";
 }
 
-}  // namespace orvane
+}  // namespace eng

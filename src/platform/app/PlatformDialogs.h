@@ -8,7 +8,7 @@
 
 #include "platform/engine/NativeDialog.h"
 
-namespace orvane {
+namespace eng {
 
 // The native dialogs of one launch. With a window, the platform's message box
 // asks the player at once and the chosen answer's action runs right after it
@@ -33,4 +33,4 @@ class PlatformDialogs final : public DialogHost {
   std::optional<NativeDialog> open_;
 };
 
-}  // namespace orvane
+}  // namespace eng

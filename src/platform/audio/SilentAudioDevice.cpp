@@ -1,6 +1,6 @@
 #include "platform/engine/AudioDevice.h"
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -24,4 +24,4 @@ class SilentAudioDevice final : public AudioDevice {
 
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice() { return std::make_unique<SilentAudioDevice>(); }
 
-}  // namespace orvane
+}  // namespace eng

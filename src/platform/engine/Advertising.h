@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace orvane {
+namespace eng {
 
 // Full-screen advertisements between runs, as the game asks for them. Who
 // serves them, and how they load, is the provider's business.
@@ -19,4 +19,4 @@ class Advertising {
   virtual void ShowInterstitial(std::function<void()> onClosed) = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

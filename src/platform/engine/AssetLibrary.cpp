@@ -7,7 +7,7 @@
 
 #include "platform/engine/AudioDevice.h"
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool AssetLibrary::LoadClip(const std::string& relative, std::shared_ptr<AudioCl
   return true;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Sprite.h"
 
-namespace orvane {
+namespace eng {
 
 class AudioDevice;
 
@@ -41,4 +41,4 @@ class AssetLibrary {
 // element's width and height).
 bool ReadPictureSize(const std::filesystem::path& file, Vec2& size, std::string& error);
 
-}  // namespace orvane
+}  // namespace eng

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <optional>
 
-namespace orvane {
+namespace eng {
 
 double AudioClip::Seconds() const {
   if (sampleRate <= 0 || channels <= 0) return 0.0;
@@ -112,4 +112,4 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::strin
   return clip;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 
 // Decoded PCM, shared by every source that plays it.
 struct AudioClip {
@@ -22,4 +22,4 @@ struct AudioClip {
 // `error` to one line naming the file and what was wrong.
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string& error);
 
-}  // namespace orvane
+}  // namespace eng

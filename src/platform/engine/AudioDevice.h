@@ -4,7 +4,7 @@
 
 #include "platform/engine/AudioClip.h"
 
-namespace orvane {
+namespace eng {
 
 using VoiceId = int;
 
@@ -31,4 +31,4 @@ class AudioDevice {
 // Does nothing; Available() is false.
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice();
 
-}  // namespace orvane
+}  // namespace eng

@@ -3,7 +3,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 AudioDevice* AudioSource::device() const { return scene().services().audio; }
 
@@ -61,4 +61,4 @@ void AudioSource::Methods(MethodTable& t) {
   t.Add("Stop", [this] { Stop(); });
 }
 
-}  // namespace orvane
+}  // namespace eng

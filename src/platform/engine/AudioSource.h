@@ -6,7 +6,7 @@
 #include "platform/engine/AudioDevice.h"
 #include "platform/engine/Component.h"
 
-namespace orvane {
+namespace eng {
 
 // One voice that plays one clip at a time. Whether it is playing is worked
 // out from the game clock (a clip of 0.5 s at pitch 1 plays for 0.5 s of game
@@ -40,4 +40,4 @@ class AudioSource : public Component {
   float startedPitch_ = 1;
 };
 
-}  // namespace orvane
+}  // namespace eng

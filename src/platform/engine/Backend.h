@@ -8,7 +8,7 @@
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // What the operating system told us since the last poll.
 struct PlatformEvent {
@@ -53,4 +53,4 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const BackendOptions& options, std:
 // The per-user folder for saved data ("" when the platform has none).
 std::string DefaultDataFolder();
 
-}  // namespace orvane
+}  // namespace eng

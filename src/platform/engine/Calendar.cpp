@@ -1,6 +1,6 @@
 #include "platform/engine/Calendar.h"
 
-namespace orvane {
+namespace eng {
 
 int UtcDayOfYear(std::chrono::system_clock::time_point now) {
   using namespace std::chrono;
@@ -10,4 +10,4 @@ int UtcDayOfYear(std::chrono::system_clock::time_point now) {
   return static_cast<int>((today - newYear).count()) + 1;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 void Collider::OnEnable() {
   if (registered_) return;
@@ -144,4 +144,4 @@ void PolygonCollider::Reflect(FieldReader& f) {
   if (points.size() < 3) f.Fail(f.path() + ".points", "at least 3 points of a convex polygon");
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // A convex shape in world space: a polygon (counter-clockwise or clockwise
 // points) or a circle.
@@ -66,4 +66,4 @@ class PolygonCollider : public Collider {
 // Whether two convex world shapes overlap (touching edges count).
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 
-}  // namespace orvane
+}  // namespace eng

@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
@@ -60,4 +60,4 @@ bool Component::CallMethod(std::string_view method) {
 double Component::Now() const { return scene().Now(); }
 float Component::DeltaTime() const { return scene().DeltaTime(); }
 
-}  // namespace orvane
+}  // namespace eng

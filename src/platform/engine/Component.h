@@ -9,7 +9,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 
-namespace orvane {
+namespace eng {
 
 class Collider;
 class DrawContext;
@@ -114,4 +114,4 @@ class Component : public Lifetime {
   const MethodTable& MethodsTable();
 };
 
-}  // namespace orvane
+}  // namespace eng

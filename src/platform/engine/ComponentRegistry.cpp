@@ -1,6 +1,6 @@
 #include "platform/engine/ComponentRegistry.h"
 
-namespace orvane {
+namespace eng {
 
 ComponentRegistry& ComponentRegistry::Instance() {
   static ComponentRegistry registry;
@@ -21,7 +21,7 @@ std::string ComponentRegistry::KnownNames() const {
   return names;
 }
 
-}  // namespace orvane
+}  // namespace eng
 
 #include "platform/ads/HouseInterstitial.h"
 #include "platform/engine/AudioSource.h"
@@ -31,7 +31,7 @@ std::string ComponentRegistry::KnownNames() const {
 #include "platform/engine/UiTween.h"
 #include "platform/services/LeaderboardView.h"
 
-namespace orvane {
+namespace eng {
 
 void RegisterEngineComponents() {
   auto& r = ComponentRegistry::Instance();
@@ -50,4 +50,4 @@ void RegisterEngineComponents() {
   r.Add<LeaderboardView>();
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace orvane {
+namespace eng {
 
 // The component types the scene data may name, each with its factory.
 class ComponentRegistry {
@@ -31,4 +31,4 @@ class ComponentRegistry {
 // The engine's own component types (renderers, interface, colliders, audio, tweens).
 void RegisterEngineComponents();
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 
-namespace orvane {
+namespace eng {
 
 bool ContactSystem::SweepLess(const SweepKey& a, const SweepKey& b) {
   // Ties go by registration so the order never depends on how it was sorted.
@@ -116,4 +116,4 @@ void ContactSystem::Step() {
   }
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Collider.h"
 
-namespace orvane {
+namespace eng {
 
 // Finds which trigger colliders overlap and tells both objects when a contact
 // begins. Colliders register while they are enabled on an active object; a
@@ -53,4 +53,4 @@ class ContactSystem {
   std::vector<Begun> begun_;
 };
 
-}  // namespace orvane
+}  // namespace eng

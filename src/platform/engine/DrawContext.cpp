@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orvane {
+namespace eng {
 
 DrawContext::DrawContext(DrawList& out) : out_(out) { out_.commands.clear(); }
 
@@ -48,4 +48,4 @@ void DrawContext::Finish() {
   interface_.clear();
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
 
-namespace orvane {
+namespace eng {
 
 // Collects one frame's picture while the scene's components draw: world
 // sprites are kept in world space and sorted by layer and order once the
@@ -44,4 +44,4 @@ class DrawContext {
   std::vector<DrawCommand> interface_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // One frame's picture as the backends draw it: commands in painter's order, in
 // logical canvas pixels (origin top-left, y down). The engine builds it from
@@ -55,4 +55,4 @@ struct DrawList {
   std::vector<DrawCommand> commands;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -7,7 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 
-namespace orvane {
+namespace eng {
 
 // An ordered list of method calls bound in the scene data: a stage's start
 // event, a button's click, a tween's completion. Calls on components that are
@@ -37,4 +37,4 @@ class EventList {
   std::vector<Call> calls_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include "platform/engine/AssetLibrary.h"
 #include "platform/engine/SceneBuilder.h"
 
-namespace orvane {
+namespace eng {
 
 using nlohmann::json;
 
@@ -170,4 +170,4 @@ void FieldReader::Defer(const std::string& where, const std::string& name,
   });
 }
 
-}  // namespace orvane
+}  // namespace eng

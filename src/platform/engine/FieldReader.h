@@ -21,7 +21,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Template.h"
 
-namespace orvane {
+namespace eng {
 
 class BuildContext;
 
@@ -164,4 +164,4 @@ class FieldReader {
   std::vector<std::string> asked_;  // every key a Field asked for, to name them on a misspelling
 };
 
-}  // namespace orvane
+}  // namespace eng

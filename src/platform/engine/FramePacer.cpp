@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
@@ -97,4 +97,4 @@ double FramePacer::SecondsUntilNextFrame(double nowSeconds) const {
   return static_cast<double>(std::max<int64_t>(0, untilNextFrame - sinceLastCall)) / 1e9;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace orvane {
+namespace eng {
 
 // Turns wall-clock time into a whole number of fixed game frames, so the game
 // runs at the same speed on any display rate, with or without vsync. Time lost
@@ -35,4 +35,4 @@ class FramePacer {
   int64_t unsnappedUnits_ = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

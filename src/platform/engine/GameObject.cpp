@@ -4,7 +4,7 @@
 
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(scene), name_(std::move(name)), transform_(*this) {}
@@ -61,4 +61,4 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
   return components_.back().get();
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
 
-namespace orvane {
+namespace eng {
 
 class Scene;
 
@@ -94,4 +94,4 @@ class GameObject : public Lifetime {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -1,6 +1,6 @@
 #include "platform/engine/GameServices.h"
 
-namespace orvane {
+namespace eng {
 
 std::string_view NameOf(SubmitResult result) {
   switch (result) {
@@ -13,4 +13,4 @@ std::string_view NameOf(SubmitResult result) {
   return "?";
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-namespace orvane {
+namespace eng {
 
 // The two boards the game posts to, by the ids the game knows them by.
 enum class Leaderboard : int32_t { HighScores = 0, HighStageArcade = 1 };
@@ -43,4 +43,4 @@ class GameServices {
   virtual void Poll() = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace orvane {
+namespace eng {
 
 // Anything a handle may point at carries a token that dies with it.
 class Lifetime {
@@ -42,4 +42,4 @@ class Ref {
   std::weak_ptr<void> token_;
 };
 
-}  // namespace orvane
+}  // namespace eng

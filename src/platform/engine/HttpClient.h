@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace orvane {
+namespace eng {
 
 // How a fetch ended: the body of the response, or no text when it failed for
 // any reason (no network, unknown host, refused, an HTTP error status, too
@@ -26,4 +26,4 @@ class HttpClient {
   virtual void Poll() = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

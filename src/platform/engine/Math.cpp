@@ -1,6 +1,6 @@
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 Vec3 Slerp(Vec3 a, Vec3 b, float t) {
   t = Clamp01(t);
@@ -31,4 +31,4 @@ Affine2 Affine2::FromTRS(Vec2 t, float degrees, Vec2 scale) {
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, t.x, t.y};
 }
 
-}  // namespace orvane
+}  // namespace eng

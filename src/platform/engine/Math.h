@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace orvane {
+namespace eng {
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -62,4 +62,4 @@ struct Affine2 {
   static Affine2 FromTRS(Vec2 t, float degrees, Vec2 scale);
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 std::vector<NativeDialog::Button> NativeDialog::Buttons() const {
   std::vector<Button> buttons;
@@ -15,4 +15,4 @@ void NativeDialog::Show(const Scene& scene) const {
   if (DialogHost* host = scene.services().dialogs) host->Open(*this);
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 
 class Scene;
 
@@ -57,4 +57,4 @@ class DialogHost {
   virtual void Open(const NativeDialog& dialog) = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

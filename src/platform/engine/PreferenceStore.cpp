@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
@@ -282,4 +282,4 @@ const std::string& PreferenceStore::LoadProblem() const { return loadProblem_; }
 
 const std::filesystem::path& PreferenceStore::File() const { return file_; }
 
-}  // namespace orvane
+}  // namespace eng

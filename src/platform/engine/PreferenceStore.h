@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace orvane {
+namespace eng {
 
 // Small integer settings and saved progress, kept in one human-readable JSON
 // file that survives crashes and power loss mid-save.
@@ -48,4 +48,4 @@ class PreferenceStore {
   std::string loadProblem_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -1,6 +1,6 @@
 #include "platform/engine/Random.h"
 
-namespace orvane {
+namespace eng {
 
 void Random::Seed(uint64_t seed) {
   state_ = 0;
@@ -31,4 +31,4 @@ int Random::Range(int min, int maxExclusive) {
   return static_cast<int>(min + static_cast<int64_t>(NextU32() % span));
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace orvane {
+namespace eng {
 
 // The game's one source of chance. Seeded once per launch; every draw comes
 // from here, so a seed and the taps replay a run exactly. PCG32, written out so
@@ -23,4 +23,4 @@ class Random {
   uint64_t inc_ = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

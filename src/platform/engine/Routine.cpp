@@ -1,6 +1,6 @@
 #include "platform/engine/Routine.h"
 
-namespace orvane {
+namespace eng {
 
 bool Routine::Ready(const FrameClock& clock) const {
   const RoutineWait& w = handle_.promise().wait;
@@ -10,4 +10,4 @@ bool Routine::Ready(const FrameClock& clock) const {
   return w.untilTime == 0 || clock.now + 1e-9 >= w.untilTime;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-namespace orvane {
+namespace eng {
 
 class Component;
 
@@ -109,4 +109,4 @@ class RoutineHandle {
   std::shared_ptr<RoutineState> state_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Ui.h"
 
-namespace orvane {
+namespace eng {
 
 Scene::Scene(SceneServices services, uint64_t seed)
     : services_(std::move(services)),
@@ -381,4 +381,4 @@ void Scene::FlushRemovals() {
   LiveComponentsChanged();
 }
 
-}  // namespace orvane
+}  // namespace eng

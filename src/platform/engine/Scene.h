@@ -13,7 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Routine.h"
 
-namespace orvane {
+namespace eng {
 
 class Advertising;
 class AudioDevice;
@@ -182,4 +182,4 @@ class Scene {
   std::vector<std::string> sortingLayers_{"Default"};
 };
 
-}  // namespace orvane
+}  // namespace eng

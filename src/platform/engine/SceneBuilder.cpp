@@ -7,7 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldReader.h"
 
-namespace orvane {
+namespace eng {
 
 using nlohmann::json;
 
@@ -241,4 +241,4 @@ void LoadSceneFile(Scene& scene, const std::filesystem::path& file) {
     if (!o->parent()) scene.MarkLive(*o);
 }
 
-}  // namespace orvane
+}  // namespace eng

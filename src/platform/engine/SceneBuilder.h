@@ -11,7 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 
-namespace orvane {
+namespace eng {
 
 // One build: a scene file, or one copy of a template. Names inside the build
 // are found first, then those of the enclosing build (a template tried out
@@ -48,4 +48,4 @@ void LoadSceneFile(Scene& scene, const std::filesystem::path& file);
 // A new, live copy of a template (not yet activated).
 GameObject* BuildFromTemplate(Scene& scene, const Template& t);
 
-}  // namespace orvane
+}  // namespace eng

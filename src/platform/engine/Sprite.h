@@ -2,7 +2,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // A picture as the scene uses it: an index into the scene's picture table and
 // its natural size (world units for sprites: 100 picture px per unit).
@@ -14,4 +14,4 @@ struct Sprite {
   friend bool operator==(const Sprite& a, const Sprite& b) { return a.picture == b.picture; }
 };
 
-}  // namespace orvane
+}  // namespace eng

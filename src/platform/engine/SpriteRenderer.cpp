@@ -9,7 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneBuilder.h"
 
-namespace orvane {
+namespace eng {
 
 Vec2 SpriteRenderer::drawnSize() const {
   return (size.x != 0 || size.y != 0) ? size : sprite.worldSize();
@@ -65,4 +65,4 @@ void Camera::Reflect(FieldReader& f) {
   f.Field("background", background);
 }
 
-}  // namespace orvane
+}  // namespace eng

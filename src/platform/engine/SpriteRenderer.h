@@ -6,7 +6,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
 
-namespace orvane {
+namespace eng {
 
 // Draws a sprite in the world at its object's transform.
 class SpriteRenderer : public Component {
@@ -51,4 +51,4 @@ class Camera : public Component {
   void Reflect(FieldReader& fields) override;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // An object template from the scene data. Each copy is built afresh from the
 // description, so references inside the template always point into the copy.
@@ -19,4 +19,4 @@ struct Template {
   float rotation = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 
-namespace orvane {
+namespace eng {
 
 Transform* Transform::parent() const {
   GameObject* p = owner_.parent();
@@ -78,4 +78,4 @@ Vec3 Transform::lossyScale() const {
   return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -3,7 +3,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 class GameObject;
 
@@ -57,4 +57,4 @@ class Transform : public Lifetime {
   mutable bool turnAndScaleStale_ = true;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 bool CanvasBox::Contains(Vec2 p) const {
   return std::abs(p.x - center.x) <= std::abs(size.x) / 2 &&
@@ -120,4 +120,4 @@ void DispatchScriptedPress(Scene& scene, const std::string& handler) {
   }
 }
 
-}  // namespace orvane
+}  // namespace eng

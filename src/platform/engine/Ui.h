@@ -9,7 +9,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
 
-namespace orvane {
+namespace eng {
 
 class Scene;
 
@@ -90,4 +90,4 @@ void DispatchPointerTap(Scene& scene, Vec2 screenPoint);
 // (inside the modal, while one is up).
 void DispatchScriptedPress(Scene& scene, const std::string& handler);
 
-}  // namespace orvane
+}  // namespace eng

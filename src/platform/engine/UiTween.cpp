@@ -6,7 +6,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Ui.h"
 
-namespace orvane {
+namespace eng {
 
 float ApplyEase(Ease ease, float t) {
   t = Clamp01(t);
@@ -108,4 +108,4 @@ void UiTween::Reflect(FieldReader& f) {
 
 void UiTween::Methods(MethodTable& t) { t.Add("Play", [this] { Play(); }); }
 
-}  // namespace orvane
+}  // namespace eng

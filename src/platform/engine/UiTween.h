@@ -5,7 +5,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // Easing curves of the scene-configured tweens.
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack, OutBounce, OutElastic };
@@ -74,4 +74,4 @@ struct EnumNames<UiTween::Repeat> {
        {"pingPong", UiTween::Repeat::PingPong}}};
 };
 
-}  // namespace orvane
+}  // namespace eng

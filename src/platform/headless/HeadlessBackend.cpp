@@ -5,7 +5,7 @@
 #include "platform/engine/Backend.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // For tests, CI and scripted runs: no window, no sound, no waiting. Frames are
@@ -36,4 +36,4 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const BackendOptions&, std::string&
   return std::make_unique<HeadlessBackend>();
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -203,4 +203,4 @@ std::unique_ptr<HttpClient> MakeCurlHttpClient(const HttpLimits& limits) {
   return std::make_unique<CurlHttpClient>(limits);
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 
 #include "platform/engine/HttpClient.h"
 
-namespace orvane {
+namespace eng {
 
 // How long and how much one fetch may take before it counts as failed. The
 // defaults suit the small text files the game reads; tests shorten them.
@@ -24,4 +24,4 @@ struct HttpLimits {
 // Destroying it abandons running fetches at once; their callbacks never run.
 std::unique_ptr<HttpClient> MakeCurlHttpClient(const HttpLimits& limits = {});
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Backend.h"
 
-namespace orvane {
+namespace eng {
 
 std::string DefaultDataFolder() {
   char* path = SDL_GetPrefPath("Orvane", "orvane");
@@ -14,4 +14,4 @@ std::string DefaultDataFolder() {
   return folder;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/ReportOnce.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 Uint8 ToByte(float channel) {
@@ -168,4 +168,4 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   SDL_RenderCopyF(renderer_, fill.texture, nullptr, &target);
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -6,7 +6,7 @@
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextCache.h"
 
-namespace orvane {
+namespace eng {
 
 // Paints a DrawList onto one SDL renderer, in the renderer's real pixels so
 // pictures and glyphs are rasterised at the size they appear.
@@ -31,4 +31,4 @@ class FrameDrawer {
   std::vector<PictureCache::Use> pictureUses_;  // reused each frame
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -8,7 +8,7 @@
 
 #include "platform/sdl/ReportOnce.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 std::mutex holdersGuard;
@@ -32,4 +32,4 @@ ImageAndFontLibraries::~ImageAndFontLibraries() {
   IMG_Quit();
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvane {
+namespace eng {
 
 // Keeps SDL_image and SDL_ttf started while any holder lives. Several drawers
 // (a window's and its screenshot canvas, or a test's many backends) share the
@@ -13,4 +13,4 @@ class ImageAndFontLibraries {
   ImageAndFontLibraries& operator=(const ImageAndFontLibraries&) = delete;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -1,6 +1,6 @@
 #include "platform/sdl/InputMeaning.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 InputMeaning KeyMeaning(const SDL_KeyboardEvent& key) {
@@ -33,4 +33,4 @@ InputMeaning MeaningOf(const SDL_Event& event) {
   }
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-namespace orvane {
+namespace eng {
 
 enum class InputMeaning { Nothing, Tap, ToggleFullscreen };
 
@@ -11,4 +11,4 @@ enum class InputMeaning { Nothing, Tap, ToggleFullscreen };
 // touchpad are nothing, so one press is always one flap.
 InputMeaning MeaningOf(const SDL_Event& event);
 
-}  // namespace orvane
+}  // namespace eng

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orvane {
+namespace eng {
 
 Letterbox FitCanvas(Vec2 canvasSize, int areaWidth, int areaHeight) {
   if (canvasSize.x <= 0 || canvasSize.y <= 0 || areaWidth <= 0 || areaHeight <= 0) return {};
@@ -24,4 +24,4 @@ std::optional<Vec2> AreaToCanvas(const Letterbox& box, Vec2 canvasSize, Vec2 are
   return Vec2{dx * canvasSize.x / box.width, dy * canvasSize.y / box.height};
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace orvane {
+namespace eng {
 
 // Where the fixed canvas sits inside an area of any size: scaled uniformly to
 // fit, centred, with bars on the two free sides. The area's units are whatever
@@ -19,4 +19,4 @@ Letterbox FitCanvas(Vec2 canvasSize, int areaWidth, int areaHeight);
 // The canvas position under a point of the area, or nothing for a point in the bars.
 std::optional<Vec2> AreaToCanvas(const Letterbox& box, Vec2 canvasSize, Vec2 areaPoint);
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace orvane {
+namespace eng {
 
 bool OffscreenCanvas::SavePng(const DrawList& frame, const std::string& pngPath, std::string& error) {
   if (!Prepare(frame.canvasSize, error)) return false;
@@ -39,4 +39,4 @@ bool OffscreenCanvas::Prepare(Vec2 canvasSize, std::string& error) {
   return true;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -7,7 +7,7 @@
 #include "platform/sdl/FrameDrawer.h"
 #include "platform/sdl/SdlHandles.h"
 
-namespace orvane {
+namespace eng {
 
 // Draws frames into memory at canvas size with SDL's software renderer, so a
 // screenshot looks the same with or without a display.
@@ -23,4 +23,4 @@ class OffscreenCanvas {
   std::unique_ptr<FrameDrawer> drawer_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -11,7 +11,7 @@
 
 #include "platform/sdl/ReportOnce.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // A raster serves any draw within 10% of its size in both directions, and an
@@ -189,4 +189,4 @@ void PictureCache::Fail(Picture& picture, const std::string& path, const std::st
   ReportOnce("orvane: cannot load picture " + path + ": " + reason);
 }
 
-}  // namespace orvane
+}  // namespace eng

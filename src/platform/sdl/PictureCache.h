@@ -7,7 +7,7 @@
 
 #include "platform/sdl/SdlHandles.h"
 
-namespace orvane {
+namespace eng {
 
 // Picture files as textures of one renderer. A PNG is loaded once and scaled
 // when drawn; an SVG is rasterised at the output size it is drawn at, so its
@@ -64,4 +64,4 @@ class PictureCache {
   std::uint64_t useClock_ = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <unordered_set>
 
-namespace orvane {
+namespace eng {
 
 void ReportOnce(const std::string& message) {
   static std::mutex guard;
@@ -13,4 +13,4 @@ void ReportOnce(const std::string& message) {
   if (reported.insert(message).second) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-}  // namespace orvane
+}  // namespace eng

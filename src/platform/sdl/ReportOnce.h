@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace orvane {
+namespace eng {
 
 // Prints `message` on stderr the first time this process sees it, so a broken
 // asset drawn every frame is named once instead of flooding the log.
 void ReportOnce(const std::string& message);
 
-}  // namespace orvane
+}  // namespace eng

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace orvane {
+namespace eng {
 
 // Owning pointers for SDL objects, so every early return frees what it made.
 struct SdlDeleter {
@@ -24,4 +24,4 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using GameControllerPtr = std::unique_ptr<SDL_GameController, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
-}  // namespace orvane
+}  // namespace eng

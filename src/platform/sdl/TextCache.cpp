@@ -4,7 +4,7 @@
 
 #include "platform/sdl/ReportOnce.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr std::size_t kMaxTexts = 300;
@@ -84,4 +84,4 @@ TexturePtr TextCache::Render(const TextLook& look, int& width, int& height) {
   return texture;
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/SdlHandles.h"
 
-namespace orvane {
+namespace eng {
 
 // How one block of text is rasterised, in output pixels. Colour is not part of
 // it: glyphs are rendered white and tinted when drawn, so a colour tween
@@ -61,4 +61,4 @@ class TextCache {
   std::unordered_map<TextLook, std::list<Entry>::iterator, LookHash> entries_;
 };
 
-}  // namespace orvane
+}  // namespace eng

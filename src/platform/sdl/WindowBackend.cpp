@@ -19,7 +19,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/WindowPacing.h"
 
-namespace orvane {
+namespace eng {
 namespace {
 
 // Sound goes through OpenAL, so SDL's audio stays off.
@@ -264,4 +264,4 @@ std::unique_ptr<Backend> MakeWindowBackend(const BackendOptions& options, std::s
   return backend;
 }
 
-}  // namespace orvane
+}  // namespace eng

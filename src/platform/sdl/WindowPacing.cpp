@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace orvane {
+namespace eng {
 namespace {
 
 constexpr Uint32 kMinimisedNapMs = 50;
@@ -78,4 +78,4 @@ void WindowPacing::SleepUntil(double deadline) {
   while (Now() < deadline) SDL_Delay(0);
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 
 #include "platform/engine/FramePacer.h"
 
-namespace orvane {
+namespace eng {
 
 // Decides how many game frames a window's loop runs per present. With working
 // vsync the present blocks until the next refresh, so this only counts what
@@ -30,4 +30,4 @@ class WindowPacing {
   std::vector<double> refreshIntervals_;
 };
 
-}  // namespace orvane
+}  // namespace eng

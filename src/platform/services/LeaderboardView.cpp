@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
-namespace orvane {
+namespace eng {
 
 bool LeaderboardView::OpenIn(Scene& scene, const LeaderboardBests& bests) {
   for (const auto& o : scene.objects())
@@ -42,4 +42,4 @@ void LeaderboardView::Reflect(FieldReader& f) {
   f.Field("textHighStageArcade", textHighStageArcade);
 }
 
-}  // namespace orvane
+}  // namespace eng

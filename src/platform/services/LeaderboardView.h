@@ -8,7 +8,7 @@
 #include "platform/engine/Ui.h"
 #include "platform/services/LocalGameServices.h"
 
-namespace orvane {
+namespace eng {
 
 class Scene;
 
@@ -37,4 +37,4 @@ class LeaderboardView : public Component {
   uint64_t openedOnFrame_ = 0;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -84,4 +84,4 @@ void LocalGameServices::Poll() {
   for (Pending& p : due) p.answer();
 }
 
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include "platform/engine/GameServices.h"
 #include "platform/engine/PreferenceStore.h"
 
-namespace orvane {
+namespace eng {
 
 // The player's best on each board, as the view shows them.
 struct LeaderboardBests {
@@ -65,4 +65,4 @@ class LocalGameServices : public GameServices {
   std::vector<Pending> pending_;
 };
 
-}  // namespace orvane
+}  // namespace eng

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace orvane {
+namespace eng {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::unique_ptr<AudioDevice> MakeOpenAlAudioDevice(std::string& whyNot) {
   return std::make_unique<OpenAlAudioDevice>(device, context);
 }
 
-}  // namespace orvane
+}  // namespace eng
