@@ -3,12 +3,13 @@
 #include "core/Autopilot.h"
 #include "core/GameManager.h"
 #include "core/RegisterComponents.h"
+#include "core/Tags.h"
 #include "platform/app/App.h"
 
 namespace {
 
 Orvane::GameManager* FindGameManager(eng::Scene& scene) {
-  eng::GameObject* o = scene.FindWithTag("GameManager");
+  eng::GameObject* o = scene.FindWithTag(Orvane::tags::kGameManager);
   return o ? o->GetComponent<Orvane::GameManager>() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "hero/PlayerScript.h"
 #include "platform/engine/Scene.h"
 
@@ -28,7 +29,7 @@ constexpr float kSafeClearance = 2.0f;
 }  // namespace
 
 bool Autopilot::WantsTap(eng::Scene& scene) {
-  eng::GameObject* o = scene.FindWithTag("GameManager");
+  eng::GameObject* o = scene.FindWithTag(tags::kGameManager);
   GameManager* gm = o ? o->GetComponent<GameManager>() : nullptr;
   if (!gm) return false;
 
@@ -89,7 +90,7 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
-  for (eng::GameObject* pillar : scene.FindAllWithTag("Pillar_Parent")) {
+  for (eng::GameObject* pillar : scene.FindAllWithTag(tags::kPillarParent)) {
     const eng::Vec3 q = pillar->transform().position();
     // A pillar counts until its trailing edge is behind the hero.
     if (q.x + 1.0f < heroX - 0.6f || q.x >= bestX) continue;
@@ -106,7 +107,9 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
   std::vector<float> threats;
   std::vector<Sighting> seen;
   const float dt = scene.DeltaTime();
-  for (const char* tag : {"Harpy", "Lightning"})
+  // Pillars are read above as gaps; every other hazard is dodged.
+  for (std::string_view tag : tags::kHazards) {
+    if (tag == tags::kPillar) continue;
     for (eng::GameObject* o : scene.FindAllWithTag(tag)) {
       const eng::Vec3 q = o->transform().position();
       seen.push_back({eng::Ref<eng::GameObject>(o), q});
@@ -118,6 +121,7 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
         if (v.x < -0.5f && q.x > heroX) threats.push_back(q.y + v.y * (q.x - heroX) / -v.x);
       }
     }
+  }
   seen_ = std::move(seen);
   if (threats.empty()) return 0.0f;
   float best = heroY, bestClearance = -1.0f;

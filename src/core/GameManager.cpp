@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "core/Tags.h"
 #include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
 #include "persistence/GameConfig.h"
@@ -22,11 +23,6 @@ namespace {
 
 using Sound = SoundManager::SoundId;
 
-// Pillars go by their parent object; each boss by the object its stage made.
-constexpr std::array<const char*, 3> kLeftoverTagsAll{"Pillar_Parent", "Harpy", "Lightning"};
-constexpr std::array<const char*, 5> kLeftoverTagsOne{"Phoenix", "Medusa", "DragonManager",
-                                                      "Chimera", "Argus"};
-
 void SetX(eng::Transform& t, float x) {
   eng::Vec3 p = t.position();
   p.x = x;
@@ -40,7 +36,7 @@ void GameManager::OnCreate() {
   saveData.ResetToDefaults(TodayOf(scene()));
   gameConfigScript = gameObject().GetComponent<GameConfig>();
   cameraStartPosition = cameraTransform->position();
-  if (eng::GameObject* o = scene().FindWithTag("InterfaceManager"))
+  if (eng::GameObject* o = scene().FindWithTag(tags::kInterfaceManager))
     interfaceManager = o->GetComponent<InterfaceManager>();
   eng::Advertising* ads = scene().FindAdvertising();
   if (ads) ads->SetDebugLogging(false);
@@ -151,9 +147,12 @@ void GameManager::ResetRun() {
   obstaclesPast = 0;
   currentStageIndex = 0;
   for (const auto& r : {sky1Renderer, sky2Renderer, skyTopRenderer}) r->color = skyStartColor;
-  for (const char* tag : kLeftoverTagsAll)
-    for (eng::GameObject* o : scene().FindAllWithTag(tag)) scene().Remove(o);
-  for (const char* tag : kLeftoverTagsOne) scene().Remove(scene().FindWithTag(tag));
+  for (const StageTypeRules& rules : AllStageTypeRules()) {
+    if (rules.leftoverIsOneBoss)
+      scene().Remove(scene().FindWithTag(rules.leftoverTag));
+    else
+      for (eng::GameObject* o : scene().FindAllWithTag(rules.leftoverTag)) scene().Remove(o);
+  }
 }
 
 void GameManager::StepPreGameInit() {

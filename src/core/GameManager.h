@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/GameTypes.h"
+#include "core/StageTypeRules.h"
 #include "core/TimedEffects.h"
 #include "persistence/SaveData.h"
 #include "platform/engine/GameServices.h"
@@ -25,6 +26,7 @@ namespace Orvane {
 
 class GameConfig;
 class GameStartScreenManager;
+class GodsManager;
 class ImageArrayScript;
 class InterfaceManager;
 class MyTween;
@@ -93,6 +95,11 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   const eng::Template* pillarPrefab = nullptr;
   const eng::Template* harpyPrefab = nullptr;
   const eng::Template* lightningPrefab = nullptr;
+  const eng::Template* phoenixPrefab = nullptr;
+  const eng::Template* medusaPrefab = nullptr;
+  const eng::Template* dragonPrefab = nullptr;
+  const eng::Template* chimeraPrefab = nullptr;
+  const eng::Template* argusPrefab = nullptr;
   // Height range of new harpies, and the spot they swoop to.
   eng::Ref<eng::Transform> harpyTopTransform;
   eng::Ref<eng::Transform> harpyBottomTransform;
@@ -115,6 +122,13 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   int32_t obstaclesSpawned = 0;
   int32_t obstaclesPast = 0;
   bool gameOver = false;
+  // A boss stage's length, handed to the boss it creates; the boss reads it
+  // when it starts.
+  int32_t phoenixFireballsToSpawn = 0;
+  int32_t medusaFireballsToSpawn = 0;
+  int32_t dragonFireballsToSpawn = 0;
+  int32_t chimeraNumAttacks = 0;
+  int32_t argusLasersToSpawn = 0;
   // 1 play again, 2 back to the start screen.
   int32_t playAgainButtonPressed = 0;
   SaveData saveData;
@@ -173,6 +187,7 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
 
   // The run as the automation report shows it, added to `line`.
   void WriteReport(nlohmann::json& line) const;
+  void WriteBossReport(nlohmann::json& boss) const;
 
   // The run's own copy of the table being played, and where it is.
   const std::vector<StageStruct>& CurrentStages() const { return currentStages; }
@@ -186,6 +201,9 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void Methods(eng::MethodTable& t) override;
 
  private:
+  // The stage-type table names the stage steps below.
+  friend std::span<const StageTypeRules> AllStageTypeRules();
+
   // Creation, start and the frame loop (GameManager.cpp).
   void ResetRun();
   void BeginLeavingTower();
@@ -224,10 +242,28 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void SetBossEnergyVisible(bool shown);
   void UpdateBossEnergyBar();
   void SpawnPillar();
+  void StepPillarSpawns();
+  // Checks, once the scene is linked, that every boss stage of the tables
+  // has its boss's template.
+  void CheckBossTemplates(eng::FieldReader& f);
+  void CheckBossTemplatesOf(eng::FieldReader& f, const std::vector<StageStruct>& table,
+                            const std::string& where);
 
-  // Harpies and the gods (GameManagerEnemies.cpp).
+  // Harpies, the gods and the bosses (GameManagerEnemies.cpp).
   void SpawnHarpy();
+  void StepHarpySpawns();
   void SetUpGods();
+  void OpenGodsStageAfterAnother();
+  void SpawnPhoenix();
+  void SpawnMedusa();
+  void SpawnDragon();
+  void SpawnChimera();
+  void SpawnArgus();
+  // A copy of the type's boss template, with the current stage's length in
+  // the boss's count field.
+  void SpawnBoss(StageType type);
+  // The current stage's boss, if it is still in the scene.
+  eng::GameObject* CurrentBoss() const;
 
   // Health, dying and game over (GameManagerDeath.cpp).
   void StartDying();

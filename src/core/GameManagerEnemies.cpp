@@ -28,6 +28,18 @@ void GameManager::SpawnHarpy() {
   obstaclesSpawned += 1;
 }
 
+void GameManager::StepHarpySpawns() {
+  if (Now() > nextHarpyTime && obstaclesSpawned < CurrentStage().numObjectsToSpawn) SpawnHarpy();
+}
+
+// A pass through the ENDLESS table is complete when its gods come round
+// again at the top of the table: every stage then grows.
+void GameManager::OpenGodsStageAfterAnother() {
+  const bool passComplete = currentStageIndex % static_cast<int32_t>(currentStages.size()) == 0;
+  if (gameMode == GameMode::ENDLESS && passComplete) GrowEndlessTable();
+  SetUpGods();
+}
+
 // An ENDLESS gods stage spreads its own length over the endless attack; an
 // ARCADE one is as long as its attack table says, whatever the stage says.
 void GameManager::SetUpGods() {
@@ -67,6 +79,24 @@ void GameManager::SpawnLightningRandomAndAtPlayer(float speed) {
     SpawnLightningRandom(speed);
   else
     SpawnLightningAtPlayer(speed);
+}
+
+void GameManager::SpawnPhoenix() { SpawnBoss(StageType::PHOENIX); }
+void GameManager::SpawnMedusa() { SpawnBoss(StageType::MEDUSA); }
+void GameManager::SpawnDragon() { SpawnBoss(StageType::DRAGON); }
+void GameManager::SpawnChimera() { SpawnBoss(StageType::CHIMERA); }
+void GameManager::SpawnArgus() { SpawnBoss(StageType::ARGUS); }
+
+void GameManager::SpawnBoss(StageType type) {
+  const StageTypeRules& rules = RulesOf(type);
+  const eng::Template& boss = *(this->*rules.bossTemplate);
+  scene().Instantiate(boss, boss.position, boss.rotation);
+  this->*rules.bossCount = CurrentStage().numObjectsToSpawn;
+}
+
+eng::GameObject* GameManager::CurrentBoss() const {
+  const StageTypeRules& rules = RulesOf(CurrentStage().type);
+  return rules.IsBoss() ? scene().FindWithTag(rules.leftoverTag) : nullptr;
 }
 
 void GameManager::STAGEEVENT_StageStartCallbackHarpys() {

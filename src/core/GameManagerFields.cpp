@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "enemies/GodsManager.h"
 #include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
 #include "platform/engine/FieldReader.h"
@@ -76,6 +77,11 @@ void GameManager::Reflect(eng::FieldReader& f) {
   f.Field("pillarPrefab", pillarPrefab);
   f.Field("harpyPrefab", harpyPrefab);
   f.Field("lightningPrefab", lightningPrefab);
+  f.Field("phoenixPrefab", phoenixPrefab);
+  f.Field("medusaPrefab", medusaPrefab);
+  f.Field("dragonPrefab", dragonPrefab);
+  f.Field("chimeraPrefab", chimeraPrefab);
+  f.Field("argusPrefab", argusPrefab);
   f.Field("harpyTopTransform", harpyTopTransform);
   f.Field("harpyBottomTransform", harpyBottomTransform);
   f.Field("harpyFlyToTransform", harpyFlyToTransform);
@@ -88,6 +94,7 @@ void GameManager::Reflect(eng::FieldReader& f) {
   f.Field("spawnTimeBetweenHarpys", spawnTimeBetweenHarpys);
   f.Field("randomDeltaBetweenHarpys", randomDeltaBetweenHarpys);
   f.Field("flashScreenImage", flashScreenImage);
+  CheckBossTemplates(f);
 }
 
 void GameManager::Methods(eng::MethodTable& t) {

@@ -11,7 +11,7 @@ void GameManager::DerivePetThresholds() {
   int32_t sum = 0;
   for (const StageStruct& s : stages) {
     sum += s.numObjectsToSpawn;
-    if (s.type == StageType::GODS || s.type == StageType::PILLARS) continue;
+    if (!RulesOf(s.type).hasPet) continue;
     const auto pet = static_cast<size_t>(s.type);
     if (pet < pets.size()) pets[pet].score = sum;
   }

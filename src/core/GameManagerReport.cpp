@@ -24,6 +24,7 @@ void GameManager::WriteReport(nlohmann::json& line) const {
     line["stageType"] = std::string(NameOf(CurrentStage().type));
     line["stageCount"] = CurrentStage().numObjectsToSpawn;
   }
+  WriteBossReport(line["boss"]);
   line["health"] = orvane->healthCurrent;
   const eng::Vec3 hero = orvane->transform().position();
   line["hero"] = {{"x", hero.x}, {"y", hero.y}};
@@ -32,6 +33,20 @@ void GameManager::WriteReport(nlohmann::json& line) const {
   for (const auto& [name, member] : SaveData::kFields) save[std::string(name)] = saveData.*member;
   if (interfaceManager) interfaceManager->WriteAdsReport(line);
   if (gameConfigScript) gameConfigScript->WriteReport(line);
+}
+
+// Null outside a boss stage; a boss that has gone shows no state.
+void GameManager::WriteBossReport(nlohmann::json& boss) const {
+  boss = nullptr;
+  if (currentStages.empty()) return;
+  const StageTypeRules& rules = RulesOf(CurrentStage().type);
+  if (!rules.IsBoss()) return;
+  boss = {{"type", std::string(NameOf(rules.type))}, {"state", nullptr}, {"attacks", nullptr}};
+  const eng::GameObject* o = CurrentBoss();
+  if (!o || !rules.status) return;
+  const BossStatus status = rules.status(*o);
+  boss["state"] = std::string(status.state);
+  boss["attacks"] = status.attacks;
 }
 
 }  // namespace Orvane

@@ -16,18 +16,12 @@ constexpr float kPillarHighestY = 2.0f;
 
 }  // namespace
 
-// The scene gives boss stages in attacks; their obstacles are more: the
-// chimera's special attack adds its swipes, Medusa's final charge one more,
-// and a dragon stage counts three fireballs to each attack.
+// The scene gives boss stages in attacks; the run counts their obstacles.
 void GameManager::AdjustStageTables() {
   const auto adjust = [](std::vector<StageStruct>& table) {
     for (StageStruct& s : table) {
-      switch (s.type) {
-        case StageType::CHIMERA: s.numObjectsToSpawn += numSpecialSwipes; break;
-        case StageType::MEDUSA: s.numObjectsToSpawn += 1; break;
-        case StageType::DRAGON: s.numObjectsToSpawn *= 3; break;
-        default: break;
-      }
+      const StageTypeRules& rules = RulesOf(s.type);
+      s.numObjectsToSpawn = s.numObjectsToSpawn * rules.countFactor + rules.countExtra;
     }
   };
   adjust(stages);
@@ -50,8 +44,7 @@ void GameManager::StepStage() {
   if (stageStartPending) {
     // The first frame of a run or level only opens its first stage.
     stageStartPending = false;
-    if (CurrentStage().type == StageType::PILLARS) SpawnPillar();
-    if (CurrentStage().type == StageType::GODS) SetUpGods();
+    if (const auto open = RulesOf(CurrentStage().type).openFirst) (this->*open)();
     return;
   }
   UpdateBossEnergyBar();
@@ -63,23 +56,21 @@ void GameManager::StepStage() {
     return;
   }
   if (CheckStageComplete()) return;
-  const StageStruct& stage = CurrentStage();
-  switch (stage.type) {
-    case StageType::HARPYS:
-      if (Now() > nextHarpyTime && obstaclesSpawned < stage.numObjectsToSpawn) SpawnHarpy();
-      break;
-    case StageType::PILLARS:
-      if (Now() > nextPillarTime && obstaclesSpawned < stage.numObjectsToSpawn) SpawnPillar();
-      break;
-    default:
-      break;
-  }
+  // Bosses and the gods act by themselves; timed stages spawn from here.
+  if (const auto step = RulesOf(CurrentStage().type).step) (this->*step)();
+}
+
+void GameManager::StepPillarSpawns() {
+  if (Now() > nextPillarTime && obstaclesSpawned < CurrentStage().numObjectsToSpawn) SpawnPillar();
 }
 
 bool GameManager::CheckStageComplete() {
   if (obstaclesPast != CurrentStage().numObjectsToSpawn) return false;
   SetBossEnergyVisible(false);
   SoundManager::FadeOutSoundFX(Sound::MUSIC_BOSS_LOOP, 1.0f);
+  // A boss that has already gone is skipped.
+  if (const auto orderExit = RulesOf(CurrentStage().type).orderExit)
+    if (eng::GameObject* boss = CurrentBoss()) orderExit(*boss);
   const bool levelGoesOn = currentStageIndex < static_cast<int32_t>(currentStages.size()) - 1;
   if (gameMode == GameMode::ENDLESS || levelGoesOn)
     AdvanceStage();
@@ -94,21 +85,16 @@ void GameManager::AdvanceStage() {
   nextHarpyTime = Now() + 1.0;
   obstaclesSpawned = 0;
   obstaclesPast = 0;
-  if (CurrentStage().type == StageType::HARPYS) SetBossEnergyVisible(true);
-  // A pass through the ENDLESS table is complete when its gods come round
-  // again at the top of the table: every stage then grows.
-  const bool passComplete = currentStageIndex % static_cast<int32_t>(currentStages.size()) == 0;
-  if (CurrentStage().type == StageType::GODS && gameMode == GameMode::ENDLESS && passComplete)
-    GrowEndlessTable();
-  if (CurrentStage().type == StageType::GODS) SetUpGods();
+  const StageTypeRules& rules = RulesOf(CurrentStage().type);
+  if (rules.showsProgressBar) SetBossEnergyVisible(true);
+  if (rules.openNext) (this->*rules.openNext)();
   RestoreSkyColor();
   BeginStage();
 }
 
 void GameManager::GrowEndlessTable() {
   for (StageStruct& s : currentStages)
-    s.numObjectsToSpawn +=
-        numObstaclesIncreasePerRound * (s.type == StageType::DRAGON ? 3 : 1);
+    s.numObjectsToSpawn += numObstaclesIncreasePerRound * RulesOf(s.type).growthFactor;
 }
 
 // The last stage of an ARCADE level has ended: the next level is reached and,
@@ -168,6 +154,28 @@ void GameManager::SpawnPillar() {
 void GameManager::STAGEEVENT_StageStartCallbackBossMusic() {
   SoundManager::PlaySoundFX(Sound::MUSIC_BOSS_LOOP, true, 0.1f, 1.0f);
   SoundManager::FadeInSoundFX(Sound::MUSIC_BOSS_LOOP, 1.0f, 1.0f);
+}
+
+void GameManager::CheckBossTemplates(eng::FieldReader& f) {
+  CheckBossTemplatesOf(f, stages, f.path() + ".stages");
+  for (size_t i = 0; i < stagesArcadeList.size(); ++i)
+    CheckBossTemplatesOf(f, stagesArcadeList[i].stageStructs,
+                         f.path() + ".stagesArcadeList[" + std::to_string(i) + "].stageStructs");
+}
+
+// The tables are read before the templates are linked, so the check waits
+// for the links.
+void GameManager::CheckBossTemplatesOf(eng::FieldReader& f, const std::vector<StageStruct>& table,
+                                       const std::string& where) {
+  for (size_t i = 0; i < table.size(); ++i) {
+    const StageTypeRules& rules = RulesOf(table[i].type);
+    if (!rules.IsBoss()) continue;
+    f.CheckWhenLinked(where + "[" + std::to_string(i) + "].type", [this, &rules] {
+      if (this->*rules.bossTemplate) return std::string();
+      return "a " + std::string(rules.bossTemplateField) + " on the GameManager for a " +
+             std::string(NameOf(rules.type)) + " stage";
+    });
+  }
 }
 
 }  // namespace Orvane

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "enemies/GodsManager.h"
+#include "core/GodsAttackType.h"
 #include "platform/engine/EventList.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Sprite.h"
@@ -65,7 +65,7 @@ struct GameManagerTypes {
     std::string name;
     StageType type = StageType::PILLARS;
     // Which gods attack an ARCADE gods stage plays; ignored otherwise.
-    GodsManager::GodsAttackType godsAttackType = GodsManager::GodsAttackType::NONE;
+    GodsAttackType godsAttackType = GodsAttackType::NONE;
     int32_t numObjectsToSpawn = 0;
     eng::EventList stageStartCallback;
     void Reflect(eng::FieldReader& f);

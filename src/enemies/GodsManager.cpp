@@ -1,6 +1,7 @@
 #include "enemies/GodsManager.h"
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -57,7 +58,7 @@ void GodsManager::SetNumberOfShotsCurrentAttackType(int total) {
 }
 
 void GodsManager::Start() {
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
 }
 
 void GodsManager::Update() {

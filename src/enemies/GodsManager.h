@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GodsAttackType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Handle.h"
@@ -24,14 +25,7 @@ class GodsManager : public eng::Component {
  public:
   static constexpr const char* kTypeName = "GodsManager";
 
-  enum class GodsAttackType : int32_t {
-    NONE = 0,
-    GODS_TYPE_ENDLESS = 1,
-    GODS_TYPE_1 = 2,
-    GODS_TYPE_2 = 3,
-    GODS_TYPE_3 = 4,
-    MAX_NUM_ATTACK_TYPES = 5,
-  };
+  using GodsAttackType = Orvane::GodsAttackType;
 
   // Where each bolt of an entry starts.
   enum class AttackMethod : int32_t {
@@ -93,18 +87,6 @@ class GodsManager : public eng::Component {
 };
 
 }  // namespace Orvane
-
-template <>
-struct eng::EnumNames<Orvane::GodsManager::GodsAttackType> {
-  using T = Orvane::GodsManager::GodsAttackType;
-  static constexpr std::array<std::pair<std::string_view, T>, 5> entries{{
-      {"NONE", T::NONE},
-      {"GODS_TYPE_ENDLESS", T::GODS_TYPE_ENDLESS},
-      {"GODS_TYPE_1", T::GODS_TYPE_1},
-      {"GODS_TYPE_2", T::GODS_TYPE_2},
-      {"GODS_TYPE_3", T::GODS_TYPE_3},
-  }};
-};
 
 template <>
 struct eng::EnumNames<Orvane::GodsManager::AttackMethod> {

@@ -6,6 +6,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "hero/PlayerScript.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,7 @@ void HarpyScript::OnCreate() {
   flyDuration = random.Range(flyToSpotDuration, flyToSpotDuration + flyToSpotDurationRandomRange);
   hoverTime = random.Range(hoverDuration, hoverDuration + hoverDurationRandomRange);
   attackSpeed = random.Range(attackSpeed, attackSpeed + attackSpeedRandomRange);
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
   spriteArrayScript = gameObject().GetComponent<SpriteArrayScript>();
   flapRoutine =
       StartRoutine(FlapAnimation(spriteArrayScript, 0, 1, flapMinDuration, flapMaxDuration));

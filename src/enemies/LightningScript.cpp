@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -10,7 +11,7 @@ namespace Orvane {
 
 void LightningScript::OnCreate() {
   cachedTransform = &transform();
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
   SoundManager::PlaySoundFX(SoundManager::SoundId::SOUND_FX_LIGHTNING);
 }
 

@@ -1,6 +1,7 @@
 #include "hero/OrvanePet.h"
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "hero/PlayerScript.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,7 @@ constexpr float kCatchUpPerFrame = 0.1f;
 void OrvanePet::Reflect(eng::FieldReader& f) { f.Field("petOffset", petOffset); }
 
 void OrvanePet::OnCreate() {
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
   playerScript = gameManager->orvane;
   ResetPet();
 }

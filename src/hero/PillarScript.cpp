@@ -1,6 +1,7 @@
 #include "hero/PillarScript.h"
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -8,7 +9,7 @@ namespace Orvane {
 
 void PillarScript::OnCreate() {
   cachedTransform = &transform();
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
 }
 
 void PillarScript::Update() {

@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -63,7 +64,7 @@ void PlayerScript::OnCreate() {
   cachedTransform = &transform();
   startPos = cachedTransform->position();
   startRotation = cachedTransform->rotation();
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
   sas = gameObject().GetComponent<SpriteArrayScript>();
   spriteRenderer = gameObject().GetComponent<eng::SpriteRenderer>();
   polygonCollider = gameObject().GetComponent<eng::PolygonCollider>();
@@ -148,12 +149,11 @@ void PlayerScript::ScorePoint() {
 }
 
 void PlayerScript::HandleCollision(const std::string& tag) {
-  if (tag == "Pillar" || tag == "Harpy" || tag == "Lightning" || tag == "Medusa" ||
-      tag == "ChimeraSwipe")
+  if (std::ranges::find(tags::kHazards, tag) != tags::kHazards.end())
     PlayerHit(false);
-  else if (tag == "OutOfBounds")
+  else if (tag == tags::kOutOfBounds)
     PlayerHit(true);
-  else if (tag == "Scored")
+  else if (tag == tags::kScored)
     ScorePoint();
 }
 
@@ -161,7 +161,7 @@ void PlayerScript::HandleCollision(eng::Collider& other) {
   const std::string tag = other.gameObject().tag();
   HandleCollision(tag);
   // One scoring zone counts once, however often the hero crosses it.
-  if (tag == "Scored") other.SetEnabled(false);
+  if (tag == tags::kScored) other.SetEnabled(false);
 }
 
 void PlayerScript::PlayerHit(bool instantKill) {

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 
@@ -40,7 +41,7 @@ void ArcadeIntro::SpeechLine::Reflect(eng::FieldReader& f) {
 }
 
 void ArcadeIntro::OnEnable() {
-  eng::GameObject* holder = scene().FindWithTag("GameManager");
+  eng::GameObject* holder = scene().FindWithTag(tags::kGameManager);
   gameManager = holder ? holder->GetComponent<GameManager>() : nullptr;
   ResetIntro();
 }

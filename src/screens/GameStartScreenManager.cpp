@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "persistence/SaveGame.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
@@ -20,7 +21,7 @@ void PlayButtonSound() {
 }  // namespace
 
 void GameStartScreenManager::OnEnable() {
-  eng::GameObject* holder = scene().FindWithTag("GameManager");
+  eng::GameObject* holder = scene().FindWithTag(tags::kGameManager);
   gameManager = holder ? holder->GetComponent<GameManager>() : nullptr;
   if (!gameManager) return;
   ShowSelectedPet(gameManager->saveData.selectedPet);

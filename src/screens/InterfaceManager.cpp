@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "persistence/SaveGame.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
@@ -27,7 +28,7 @@ int Toggled(int32_t flag) { return flag == 1 ? 0 : 1; }
 }  // namespace
 
 void InterfaceManager::Start() {
-  gameManager = scene().FindWithTag("GameManager")->GetComponent<GameManager>();
+  gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
   BuildRateDialog();
   textGameVersion->text = std::string(GameManager::buildType) + "." +
                           std::to_string(versionMajor) + "." + std::to_string(versionMinor);

@@ -1,5 +1,6 @@
 #include "core/RunManagerScene.h"
 
+#include "enemies/GodsManager.h"
 #include "hero/OrvanePet.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -112,6 +113,16 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
   pillar_.description = {{"name", "Pillar"}, {"tag", "Pillar_Parent"}};
   pillar_.position = {8, 0, 1};
   gm->pillarPrefab = &pillar_;
+  // Each boss is an empty object with its tag, enough to be found, sent
+  // away and cleared.
+  for (const StageTypeRules& rules : AllStageTypeRules()) {
+    if (!rules.IsBoss()) continue;
+    eng::Template& boss = bosses_.emplace_back();
+    boss.name = std::string(rules.bossTemplateField);
+    boss.description = {{"name", boss.name}, {"tag", std::string(rules.leftoverTag)}};
+    boss.position = {6, 1, 0};
+    gm->*rules.bossTemplate = &boss;
+  }
 
   eng::GameObject* deadBottom = Object("DeadBottom", {0, -1, 0});
   eng::GameObject* orvane = Object("Orvane");

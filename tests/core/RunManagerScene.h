@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,7 @@ class RunManagerScene {
   eng::UiImage* Image(const char* name, eng::GameObject* parent = nullptr);
 
   eng::Template pillar_;
+  std::deque<eng::Template> bosses_;
   bool started_ = false;
 };
 

@@ -27,6 +27,35 @@ TEST(StageTables, BossCountsArePreparedOnceInEveryTable) {
   }
 }
 
+// Each boss stage makes its boss when it begins, hands it the stage's length,
+// and leaves nothing of it for the next run.
+TEST(StageTables, BossStagesMakeTheirBossWithItsCountAndTheNextRunClearsIt) {
+  const std::vector<std::pair<StageType, int32_t GameManager::*>> cases = {
+      {StageType::PHOENIX, &GameManager::phoenixFireballsToSpawn},
+      {StageType::MEDUSA, &GameManager::medusaFireballsToSpawn},
+      {StageType::DRAGON, &GameManager::dragonFireballsToSpawn},
+      {StageType::CHIMERA, &GameManager::chimeraNumAttacks},
+      {StageType::ARGUS, &GameManager::argusLasersToSpawn},
+  };
+  for (const auto& [type, countField] : cases) {
+    SCOPED_TRACE(std::string(NameOf(type)));
+    RunManagerScene s;
+    s.gm->stages = {Stage(StageType::PILLARS, 2), Stage(type, 4)};
+    s.BeginPlaying(GameMode::ENDLESS);
+    s.Step();
+    const std::string_view tag = RulesOf(type).leftoverTag;
+    EXPECT_EQ(s.scene.FindWithTag(tag), nullptr);
+    s.PassStage();
+    EXPECT_NE(s.scene.FindWithTag(tag), nullptr);
+    EXPECT_EQ(s.gm->*countField, s.gm->CurrentStage().numObjectsToSpawn);
+    EXPECT_TRUE(s.gm->bossEnergyParent->activeSelf());
+    s.DieAndSettle();
+    s.gm->playAgainButtonPressed = 1;
+    s.Step(2);
+    EXPECT_EQ(s.scene.FindWithTag(tag), nullptr);
+  }
+}
+
 // Each stage as it begins: its index, its type and its length.
 struct Begun {
   int32_t index;

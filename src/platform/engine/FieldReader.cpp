@@ -23,6 +23,13 @@ void FieldReader::FailIn(const BuildContext& ctx, const std::string& where,
   ctx.Fail(where, expected);
 }
 
+void FieldReader::CheckWhenLinked(std::string where, std::function<std::string()> check) {
+  context_.Defer([where = std::move(where), check = std::move(check), file = context_.file()] {
+    const std::string expected = check();
+    if (!expected.empty()) throw DataError(file + ": " + where + ": expected " + expected);
+  });
+}
+
 const json* FieldReader::Take(std::string_view key) {
   asked_.emplace_back(key);
   if (!node_.is_object()) return nullptr;

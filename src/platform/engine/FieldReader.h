@@ -63,6 +63,9 @@ class FieldReader {
   }
   // Complains about keys that no Field asked for, naming those it did.
   void Finish() const;
+  // Runs `check` once every reference of the build is linked. It returns
+  // what was expected at `where` when the data is at fault, "" when all is well.
+  void CheckWhenLinked(std::string where, std::function<std::string()> check);
 
   BuildContext& context() const { return context_; }
   const std::string& path() const { return path_; }

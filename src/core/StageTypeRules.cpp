@@ -1,0 +1,95 @@
+#include "core/StageTypeRules.h"
+
+#include <array>
+
+#include "core/GameManager.h"
+#include "core/Tags.h"
+
+namespace Orvane {
+
+std::span<const StageTypeRules> AllStageTypeRules() {
+  using T = StageTypeRules::StageType;
+  using GM = GameManager;
+  static constexpr std::array<StageTypeRules, 8> table{{
+      {.type = T::HARPYS,
+       .hasPet = true,
+       .showsProgressBar = true,
+       .step = &GM::StepHarpySpawns,
+       .leftoverTag = tags::kHarpy},
+      {.type = T::PHOENIX,
+       .hasPet = true,
+       .showsProgressBar = true,
+       .openNext = &GM::SpawnPhoenix,
+       .leftoverTag = tags::kPhoenix,
+       .leftoverIsOneBoss = true,
+       .bossTemplate = &GM::phoenixPrefab,
+       .bossTemplateField = "phoenixPrefab",
+       .bossCount = &GM::phoenixFireballsToSpawn},
+      // The special attack's swipes count as obstacles of the stage too.
+      {.type = T::CHIMERA,
+       .countExtra = GM::numSpecialSwipes,
+       .hasPet = true,
+       .showsProgressBar = true,
+       .openNext = &GM::SpawnChimera,
+       .leftoverTag = tags::kChimera,
+       .leftoverIsOneBoss = true,
+       .bossTemplate = &GM::chimeraPrefab,
+       .bossTemplateField = "chimeraPrefab",
+       .bossCount = &GM::chimeraNumAttacks},
+      // Her final charge is one obstacle more; she leaves by herself.
+      {.type = T::MEDUSA,
+       .countExtra = 1,
+       .hasPet = true,
+       .showsProgressBar = true,
+       .openNext = &GM::SpawnMedusa,
+       .leftoverTag = tags::kMedusa,
+       .leftoverIsOneBoss = true,
+       .bossTemplate = &GM::medusaPrefab,
+       .bossTemplateField = "medusaPrefab",
+       .bossCount = &GM::medusaFireballsToSpawn},
+      {.type = T::ARGUS,
+       .hasPet = true,
+       .showsProgressBar = true,
+       .openNext = &GM::SpawnArgus,
+       .leftoverTag = tags::kArgus,
+       .leftoverIsOneBoss = true,
+       .bossTemplate = &GM::argusPrefab,
+       .bossTemplateField = "argusPrefab",
+       .bossCount = &GM::argusLasersToSpawn},
+      // Each attack of the dragon is three fireballs, in the table and in
+      // its growth.
+      {.type = T::DRAGON,
+       .countFactor = 3,
+       .growthFactor = 3,
+       .hasPet = true,
+       .showsProgressBar = true,
+       .openNext = &GM::SpawnDragon,
+       .leftoverTag = tags::kDragonManager,
+       .leftoverIsOneBoss = true,
+       .bossTemplate = &GM::dragonPrefab,
+       .bossTemplateField = "dragonPrefab",
+       .bossCount = &GM::dragonFireballsToSpawn},
+      // The first pillar of a run or level comes at once; after a stage
+      // change the spawn timer has been set to now.
+      {.type = T::PILLARS,
+       .openFirst = &GM::SpawnPillar,
+       .step = &GM::StepPillarSpawns,
+       .leftoverTag = tags::kPillarParent},
+      {.type = T::GODS,
+       .openFirst = &GM::SetUpGods,
+       .openNext = &GM::OpenGodsStageAfterAnother,
+       .leftoverTag = tags::kLightning},
+  }};
+  static_assert([] {
+    for (size_t i = 0; i < table.size(); ++i)
+      if (static_cast<size_t>(table[i].type) != i) return false;
+    return table.size() == static_cast<size_t>(T::MAX_NUM_STAGE_TYPES);
+  }(), "one row per stage type, in the order of StageType");
+  return table;
+}
+
+const StageTypeRules& RulesOf(GameManagerTypes::StageType type) {
+  return AllStageTypeRules()[static_cast<size_t>(type)];
+}
+
+}  // namespace Orvane
