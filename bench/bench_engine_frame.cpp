@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/ContactSystem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/Collider.h"
+#include "engine/ContactSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 
 namespace eng {
 namespace {

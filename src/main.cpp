@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "core/RegisterComponents.h"
 #include "core/Tags.h"
-#include "platform/app/App.h"
+#include "app/App.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "audio/SoundManager.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

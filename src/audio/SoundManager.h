@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Routine.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/FieldReader.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
 
 namespace Orvane {
 

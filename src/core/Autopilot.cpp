@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

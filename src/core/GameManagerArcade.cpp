@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 #include "screens/InterfaceManager.h"
 
 namespace Orvane {

@@ -3,7 +3,7 @@
 #include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 #include "screens/InterfaceManager.h"
 #include "screens/PetUnlockScreen.h"
 

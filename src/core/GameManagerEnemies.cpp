@@ -5,8 +5,8 @@
 #include "enemies/GodsManager.h"
 #include "enemies/LightningScript.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

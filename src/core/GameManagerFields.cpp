@@ -2,7 +2,7 @@
 #include "enemies/GodsManager.h"
 #include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/FieldReader.h"
+#include "engine/FieldReader.h"
 #include "presentation/ImageArrayScript.h"
 #include "screens/GameStartScreenManager.h"
 #include "screens/PetUnlockScreen.h"

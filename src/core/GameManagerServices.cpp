@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

@@ -1,7 +1,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 #include "presentation/MyTween.h"
 
 namespace Orvane {

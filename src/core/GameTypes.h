@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/GodsAttackType.h"
-#include "platform/engine/EventList.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Sprite.h"
+#include "engine/EventList.h"
+#include "engine/FieldReader.h"
+#include "engine/Sprite.h"
 
 namespace Orvane {
 

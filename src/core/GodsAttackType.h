@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/FieldReader.h"
+#include "engine/FieldReader.h"
 
 namespace Orvane {
 

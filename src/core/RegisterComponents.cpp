@@ -10,7 +10,7 @@
 #include "hero/PlayerScript.h"
 #include "persistence/GameConfig.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/MyTween.h"
 #include "presentation/SpriteArrayScript.h"

@@ -54,13 +54,13 @@ struct StageTypeRules {
 
   // What the stage leaves on the field, removed before the next run: every
   // object with the tag, or for a boss the one object its stage made.
-  std::string_view leftoverTag;
+  std::string_view leftoverTag = {};
   bool leftoverIsOneBoss = false;
 
   // Bosses: the template the stage copies (its field name in the scene data,
   // for messages) and the run manager's field that hands the boss its count.
   const eng::Template* GameManager::*bossTemplate = nullptr;
-  std::string_view bossTemplateField;
+  std::string_view bossTemplateField = {};
   int32_t GameManager::*bossCount = nullptr;
   // Tells the boss to leave when its stage ends; null for a boss who leaves
   // by herself.

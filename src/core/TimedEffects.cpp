@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace Orvane {
 

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Ui.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 
 // Timed effects any component can run on itself: each call returns a routine

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/GodsAttackType.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Transform.h"
+#include "engine/Component.h"
+#include "engine/FieldReader.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
 
 namespace Orvane {
 

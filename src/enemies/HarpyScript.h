@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Transform.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "presentation/SpriteArrayScript.h"
 
 namespace Orvane {

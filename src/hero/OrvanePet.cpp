@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

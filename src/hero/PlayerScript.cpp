@@ -6,9 +6,9 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "engine/Collider.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "presentation/SpriteArrayScript.h"
 
 namespace Orvane {

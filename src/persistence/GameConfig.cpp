@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/HttpClient.h"
-#include "platform/engine/Scene.h"
+#include "engine/HttpClient.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

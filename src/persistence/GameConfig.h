@@ -7,8 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
 
 namespace Orvane {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/GameManager.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Scene.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

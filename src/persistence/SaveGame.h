@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 
 namespace eng {
 class PreferenceStore;

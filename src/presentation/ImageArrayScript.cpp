@@ -1,7 +1,7 @@
 #include "presentation/ImageArrayScript.h"
 
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
 
 namespace Orvane {
 

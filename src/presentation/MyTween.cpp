@@ -1,8 +1,8 @@
 #include "presentation/MyTween.h"
 
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace Orvane {
 

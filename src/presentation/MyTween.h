@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/EventList.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Ui.h"
+#include "engine/Component.h"
+#include "engine/EventList.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Ui.h"
 
 namespace Orvane {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 
 namespace Orvane {
 

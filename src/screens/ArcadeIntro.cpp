@@ -3,8 +3,8 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

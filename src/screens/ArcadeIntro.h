@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Ui.h"
+#include "engine/Component.h"
+#include "engine/FieldReader.h"
+#include "engine/Handle.h"
+#include "engine/Ui.h"
 
 namespace Orvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Ui.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 
 namespace Orvane {

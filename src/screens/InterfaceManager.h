@@ -5,12 +5,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/NativeDialog.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Ui.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/NativeDialog.h"
+#include "engine/Routine.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 
 namespace Orvane {

@@ -4,8 +4,8 @@
 #include "core/GameManager.h"
 #include "persistence/GameConfig.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/Advertising.h"
-#include "platform/engine/Scene.h"
+#include "engine/Advertising.h"
+#include "engine/Scene.h"
 #include "screens/InterfaceManager.h"
 
 namespace Orvane {

@@ -1,7 +1,7 @@
 #include "screens/OnlineBestScore.h"
 
 #include "core/GameManager.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ui.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 
 // The pet buttons of the start screen and of the game-over panel work alike.

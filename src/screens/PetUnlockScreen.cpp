@@ -1,8 +1,8 @@
 #include "screens/PetUnlockScreen.h"
 
 #include "audio/SoundManager.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
 #include "screens/ShowAgain.h"
 
 namespace Orvane {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Handle.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
 #include "presentation/ImageArrayScript.h"
 
 namespace Orvane {

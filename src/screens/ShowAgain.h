@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace Orvane {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/HouseInterstitial.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
+#include "ads/HouseInterstitial.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
 
 namespace eng {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/HeadlessOrvane.h"
 #include "engine/TempFolder.h"
-#include "platform/app/InputScript.h"
-#include "platform/app/PlatformDialogs.h"
+#include "app/InputScript.h"
+#include "app/PlatformDialogs.h"
 
 namespace eng {
 namespace {

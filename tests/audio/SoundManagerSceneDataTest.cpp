@@ -4,10 +4,10 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "platform/engine/AssetLibrary.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneBuilder.h"
+#include "engine/AssetLibrary.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
 
 namespace Orvane {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "platform/engine/AudioDevice.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Scene.h"
+#include "engine/AudioDevice.h"
+#include "engine/AudioSource.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AudioClip.h"
+#include "engine/AudioClip.h"
 
 namespace eng {
 namespace {

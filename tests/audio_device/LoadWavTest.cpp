@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AudioClip.h"
+#include "engine/AudioClip.h"
 
 namespace eng {
 namespace {

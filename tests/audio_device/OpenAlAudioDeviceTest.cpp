@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/audio/openal/OpenAlAudioDevice.h"
+#include "audio/openal/OpenAlAudioDevice.h"
 
 namespace eng {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Backend.h"
+#include "engine/Backend.h"
 
 namespace eng {
 namespace {

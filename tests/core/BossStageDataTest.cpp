@@ -5,9 +5,9 @@
 
 #include "core/GameManager.h"
 #include "engine/TempFolder.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneBuilder.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
 #include "testkit/EveryComponent.h"
 
 namespace Orvane {

@@ -2,8 +2,8 @@
 
 #include "enemies/GodsManager.h"
 #include "hero/OrvanePet.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/Collider.h"
+#include "engine/SpriteRenderer.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/MyTween.h"
 #include "presentation/SpriteArrayScript.h"

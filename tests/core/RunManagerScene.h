@@ -7,10 +7,10 @@
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Ui.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+#include "engine/Ui.h"
 
 namespace Orvane::coretest {
 

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "core/TimedEffects.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace Orvane {
 namespace {

@@ -3,10 +3,10 @@
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
 #include "enemies/LightningScript.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneBuilder.h"
-#include "platform/engine/Template.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
+#include "engine/Template.h"
 #include "testkit/EveryComponent.h"
 
 namespace Orvane {

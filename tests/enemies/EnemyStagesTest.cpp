@@ -5,7 +5,7 @@
 #include "audio/SoundManager.h"
 #include "core/RunManagerScene.h"
 #include "enemies/GodsManager.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/SpriteRenderer.h"
 #include "testkit/EveryComponent.h"
 #include "testkit/SoundKit.h"
 

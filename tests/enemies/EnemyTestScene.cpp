@@ -1,6 +1,6 @@
 #include "enemies/EnemyTestScene.h"
 
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/SpriteRenderer.h"
 #include "testkit/EveryComponent.h"
 
 namespace Orvane {

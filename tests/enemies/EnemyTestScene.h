@@ -10,8 +10,8 @@
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
 #include "presentation/SpriteArrayScript.h"
 #include "testkit/SoundKit.h"
 

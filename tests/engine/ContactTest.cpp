@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/FrameScript.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/ContactSystem.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/Collider.h"
+#include "engine/ContactSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng {
 namespace {

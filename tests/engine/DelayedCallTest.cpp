@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/FrameScript.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Scene.h"
+#include "engine/Component.h"
+#include "engine/Scene.h"
 
 namespace eng::testkit {
 

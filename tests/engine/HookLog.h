@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/Component.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng::testkit {
 

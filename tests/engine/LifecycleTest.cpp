@@ -9,10 +9,10 @@
 
 #include "engine/FrameScript.h"
 #include "engine/HookLog.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
 
 namespace eng {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Transform.h"
+#include "engine/Collider.h"
+#include "engine/Component.h"
+#include "engine/FieldReader.h"
+#include "engine/Handle.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
 
 namespace eng::testkit {
 

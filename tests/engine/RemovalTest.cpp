@@ -6,9 +6,9 @@
 
 #include "engine/FrameScript.h"
 #include "engine/HookLog.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Scene.h"
 
 namespace eng {
 namespace {

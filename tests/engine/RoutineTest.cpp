@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/FrameScript.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
 
 namespace eng {
 namespace {

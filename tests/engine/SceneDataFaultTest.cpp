@@ -7,12 +7,12 @@
 
 #include "engine/Links.h"
 #include "engine/TempFolder.h"
-#include "platform/engine/AssetLibrary.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneBuilder.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/AssetLibrary.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SpriteRenderer.h"
 
 namespace eng {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "engine/Links.h"
 #include "engine/TempFolder.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneBuilder.h"
+#include "engine/Collider.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/PreferenceStore.h"
+#include "engine/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

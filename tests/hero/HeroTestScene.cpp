@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Ui.h"
+#include "engine/Ui.h"
 
 namespace Orvane {
 

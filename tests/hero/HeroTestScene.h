@@ -6,9 +6,9 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/Collider.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 #include "presentation/SpriteArrayScript.h"
 #include "testkit/SoundKit.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/LocalHttpServer.h"
-#include "platform/net/CurlHttpClient.h"
+#include "net/CurlHttpClient.h"
 
 namespace eng::nettest {
 namespace {

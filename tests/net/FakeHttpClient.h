@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/HttpClient.h"
+#include "engine/HttpClient.h"
 
 namespace eng::nettest {
 

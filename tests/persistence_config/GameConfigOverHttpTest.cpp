@@ -5,8 +5,8 @@
 
 #include "net/LocalHttpServer.h"
 #include "persistence/GameConfig.h"
-#include "platform/engine/Scene.h"
-#include "platform/net/CurlHttpClient.h"
+#include "engine/Scene.h"
+#include "net/CurlHttpClient.h"
 
 namespace Orvane::configtest {
 namespace {

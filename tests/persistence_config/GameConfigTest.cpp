@@ -8,7 +8,7 @@
 
 #include "net/FakeHttpClient.h"
 #include "persistence/GameConfig.h"
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 namespace Orvane::configtest {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 
 namespace Orvane {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "presentation/MyTween.h"
 
 namespace Orvane {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 #include "presentation/SpriteArrayScript.h"
 
 namespace Orvane {

@@ -5,7 +5,7 @@
 #include "audio/SoundManager.h"
 #include "hero/OrvanePet.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/Ui.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/SpriteArrayScript.h"
 

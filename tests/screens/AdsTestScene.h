@@ -7,10 +7,10 @@
 #include "core/GameManager.h"
 #include "engine/TempFolder.h"
 #include "persistence/GameConfig.h"
-#include "platform/engine/Advertising.h"
-#include "platform/engine/NativeDialog.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Scene.h"
+#include "engine/Advertising.h"
+#include "engine/NativeDialog.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
 #include "screens/InterfaceManager.h"
 
 namespace Orvane::adstest {

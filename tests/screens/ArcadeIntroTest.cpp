@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/UiTween.h"
+#include "engine/UiTween.h"
 #include "screens/ArcadeIntro.h"
 #include "screens/ScreenTestScene.h"
 

@@ -9,9 +9,9 @@
 #include "engine/TempFolder.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveGame.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
 #include "testkit/SoundKit.h"
 

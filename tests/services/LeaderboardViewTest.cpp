@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/Scene.h"
-#include "platform/engine/Ui.h"
-#include "platform/services/LeaderboardView.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "services/LeaderboardView.h"
 
 namespace eng {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/TempFolder.h"
-#include "platform/services/LocalGameServices.h"
+#include "services/LocalGameServices.h"
 
 namespace eng {
 namespace {

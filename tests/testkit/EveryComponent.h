@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RegisterComponents.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "engine/ComponentRegistry.h"
 
 namespace Orvane::testkit {
 

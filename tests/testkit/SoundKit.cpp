@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 
 namespace Orvane::testkit {
 

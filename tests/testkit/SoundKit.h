@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "platform/engine/AudioDevice.h"
-#include "platform/engine/Scene.h"
+#include "engine/AudioDevice.h"
+#include "engine/Scene.h"
 
 namespace Orvane::testkit {
 

@@ -1,10 +1,10 @@
-#include "platform/ads/HouseInterstitial.h"
+#include "ads/HouseInterstitial.h"
 
 #include <iostream>
 #include <utility>
 
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "platform/engine/Advertising.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
+#include "engine/Advertising.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/app/App.h"
+#include "app/App.h"
 
 #include <chrono>
 #include <cstdio>
@@ -8,21 +8,21 @@
 #include <map>
 #include <random>
 
-#include "platform/app/CommandLine.h"
-#include "platform/app/InputScript.h"
-#include "platform/app/PlatformDialogs.h"
-#include "platform/engine/AssetLibrary.h"
-#include "platform/engine/Backend.h"
-#include "platform/engine/Calendar.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/DrawContext.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/HttpClient.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/SceneBuilder.h"
-#include "platform/services/LeaderboardView.h"
-#include "platform/services/LocalGameServices.h"
-#include "platform/net/CurlHttpClient.h"
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/PlatformDialogs.h"
+#include "engine/AssetLibrary.h"
+#include "engine/Backend.h"
+#include "engine/Calendar.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DrawContext.h"
+#include "engine/FieldReader.h"
+#include "engine/HttpClient.h"
+#include "engine/PreferenceStore.h"
+#include "engine/SceneBuilder.h"
+#include "services/LeaderboardView.h"
+#include "services/LocalGameServices.h"
+#include "net/CurlHttpClient.h"
 
 namespace eng {
 

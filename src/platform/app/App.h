@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/DrawList.h"
-#include "platform/engine/Scene.h"
+#include "engine/DrawList.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/app/InputScript.h"
+#include "app/InputScript.h"
 
 #include <charconv>
 #include <fstream>

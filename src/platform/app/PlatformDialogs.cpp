@@ -1,4 +1,4 @@
-#include "platform/app/PlatformDialogs.h"
+#include "app/PlatformDialogs.h"
 
 #include <iostream>
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/NativeDialog.h"
+#include "engine/NativeDialog.h"
 
 namespace eng {
 

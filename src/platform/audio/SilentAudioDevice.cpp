@@ -1,4 +1,4 @@
-#include "platform/engine/AudioDevice.h"
+#include "engine/AudioDevice.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
-#include "platform/engine/AssetLibrary.h"
+#include "engine/AssetLibrary.h"
 
 #include <cstdint>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
-#include "platform/engine/AudioDevice.h"
+#include "engine/AudioDevice.h"
 
 namespace eng {
 

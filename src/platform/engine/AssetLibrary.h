@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/DrawList.h"
-#include "platform/engine/Sprite.h"
+#include "engine/AudioClip.h"
+#include "engine/DrawList.h"
+#include "engine/Sprite.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/AudioClip.h"
+#include "engine/AudioClip.h"
 
 #include <cstring>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/engine/AudioClip.h"
+#include "engine/AudioClip.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
-#include "platform/engine/AudioSource.h"
+#include "engine/AudioSource.h"
 
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Scene.h"
+#include "engine/FieldReader.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

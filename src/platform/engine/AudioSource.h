@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioDevice.h"
-#include "platform/engine/Component.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioDevice.h"
+#include "engine/Component.h"
 
 namespace eng {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AudioDevice.h"
-#include "platform/engine/DrawList.h"
-#include "platform/engine/Math.h"
+#include "engine/AudioDevice.h"
+#include "engine/DrawList.h"
+#include "engine/Math.h"
 
 namespace eng {
 

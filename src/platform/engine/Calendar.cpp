@@ -1,4 +1,4 @@
-#include "platform/engine/Calendar.h"
+#include "engine/Calendar.h"
 
 namespace eng {
 

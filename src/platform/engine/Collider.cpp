@@ -1,12 +1,12 @@
-#include "platform/engine/Collider.h"
+#include "engine/Collider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/ContactSystem.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/ContactSystem.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace eng {
 

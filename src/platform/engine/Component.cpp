@@ -1,7 +1,7 @@
-#include "platform/engine/Component.h"
+#include "engine/Component.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

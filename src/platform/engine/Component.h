@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Handle.h"
-#include "platform/engine/Routine.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
 
 namespace eng {
 

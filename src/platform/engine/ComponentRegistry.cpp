@@ -1,4 +1,4 @@
-#include "platform/engine/ComponentRegistry.h"
+#include "engine/ComponentRegistry.h"
 
 namespace eng {
 
@@ -23,13 +23,13 @@ std::string ComponentRegistry::KnownNames() const {
 
 }  // namespace eng
 
-#include "platform/ads/HouseInterstitial.h"
-#include "platform/engine/AudioSource.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Ui.h"
-#include "platform/engine/UiTween.h"
-#include "platform/services/LeaderboardView.h"
+#include "ads/HouseInterstitial.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Ui.h"
+#include "engine/UiTween.h"
+#include "services/LeaderboardView.h"
 
 namespace eng {
 

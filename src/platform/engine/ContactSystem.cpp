@@ -1,10 +1,10 @@
-#include "platform/engine/ContactSystem.h"
+#include "engine/ContactSystem.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/GameObject.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/engine/Collider.h"
+#include "engine/Collider.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/DrawContext.h"
+#include "engine/DrawContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/DrawList.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Sprite.h"
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
 
 namespace eng {
 

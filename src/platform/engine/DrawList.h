@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/Math.h"
+#include "engine/Math.h"
 
 namespace eng {
 

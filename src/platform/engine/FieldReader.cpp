@@ -1,10 +1,10 @@
-#include "platform/engine/FieldReader.h"
+#include "engine/FieldReader.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "platform/engine/AssetLibrary.h"
-#include "platform/engine/SceneBuilder.h"
+#include "engine/AssetLibrary.h"
+#include "engine/SceneBuilder.h"
 
 namespace eng {
 

@@ -13,13 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/EventList.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Template.h"
+#include "engine/AudioClip.h"
+#include "engine/EventList.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/FramePacer.h"
+#include "engine/FramePacer.h"
 
 #include <algorithm>
 #include <cassert>

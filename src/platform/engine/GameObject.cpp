@@ -1,8 +1,8 @@
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 #include <algorithm>
 
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

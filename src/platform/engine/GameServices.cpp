@@ -1,4 +1,4 @@
-#include "platform/engine/GameServices.h"
+#include "engine/GameServices.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Math.h"
+#include "engine/Math.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
-#include "platform/engine/NativeDialog.h"
+#include "engine/NativeDialog.h"
 
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

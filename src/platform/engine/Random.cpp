@@ -1,4 +1,4 @@
-#include "platform/engine/Random.h"
+#include "engine/Random.h"
 
 namespace eng {
 

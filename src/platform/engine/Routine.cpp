@@ -1,4 +1,4 @@
-#include "platform/engine/Routine.h"
+#include "engine/Routine.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
-#include "platform/engine/Scene.h"
+#include "engine/Scene.h"
 
 #include <algorithm>
 
-#include "platform/engine/Advertising.h"
-#include "platform/engine/AssetLibrary.h"
-#include "platform/engine/ContactSystem.h"
-#include "platform/engine/SceneBuilder.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Ui.h"
+#include "engine/Advertising.h"
+#include "engine/AssetLibrary.h"
+#include "engine/ContactSystem.h"
+#include "engine/SceneBuilder.h"
+#include "engine/Template.h"
+#include "engine/Ui.h"
 
 namespace eng {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Routine.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
 
 namespace eng {
 

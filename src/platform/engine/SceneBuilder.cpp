@@ -1,11 +1,11 @@
-#include "platform/engine/SceneBuilder.h"
+#include "engine/SceneBuilder.h"
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldReader.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
 
 namespace eng {
 

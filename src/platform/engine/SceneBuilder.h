@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Scene.h"
-#include "platform/engine/Template.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Math.h"
+#include "engine/Math.h"
 
 namespace eng {
 

@@ -1,13 +1,13 @@
-#include "platform/engine/SpriteRenderer.h"
+#include "engine/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/DrawContext.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneBuilder.h"
+#include "engine/DrawContext.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
 
 namespace eng {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Sprite.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Math.h"
+#include "engine/Math.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
-#include "platform/engine/Transform.h"
+#include "engine/Transform.h"
 
-#include "platform/engine/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace eng {
 

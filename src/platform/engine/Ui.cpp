@@ -1,10 +1,10 @@
-#include "platform/engine/Ui.h"
+#include "engine/Ui.h"
 
 #include <cmath>
 
-#include "platform/engine/DrawContext.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/DrawContext.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/DrawList.h"
-#include "platform/engine/EventList.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Sprite.h"
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+#include "engine/EventList.h"
+#include "engine/FieldReader.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
 
 namespace eng {
 

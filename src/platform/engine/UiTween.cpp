@@ -1,10 +1,10 @@
-#include "platform/engine/UiTween.h"
+#include "engine/UiTween.h"
 
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Ui.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Ui.h"
 
 namespace eng {
 

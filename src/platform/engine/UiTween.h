@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/engine/EventList.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Math.h"
+#include "engine/Component.h"
+#include "engine/EventList.h"
+#include "engine/FieldReader.h"
+#include "engine/Math.h"
 
 namespace eng {
 

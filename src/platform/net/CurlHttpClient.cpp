@@ -1,4 +1,4 @@
-#include "platform/net/CurlHttpClient.h"
+#include "net/CurlHttpClient.h"
 
 #include <curl/curl.h>
 

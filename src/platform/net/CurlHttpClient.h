@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/engine/HttpClient.h"
+#include "engine/HttpClient.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Backend.h"
+#include "engine/Backend.h"
 
 namespace eng {
 

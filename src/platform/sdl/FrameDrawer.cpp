@@ -1,11 +1,11 @@
-#include "platform/sdl/FrameDrawer.h"
+#include "sdl/FrameDrawer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
 
-#include "platform/sdl/ReportOnce.h"
+#include "sdl/ReportOnce.h"
 
 namespace eng {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/engine/DrawList.h"
-#include "platform/sdl/ImageAndFontLibraries.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/PictureCache.h"
-#include "platform/sdl/TextCache.h"
+#include "engine/DrawList.h"
+#include "sdl/ImageAndFontLibraries.h"
+#include "sdl/Letterbox.h"
+#include "sdl/PictureCache.h"
+#include "sdl/TextCache.h"
 
 namespace eng {
 

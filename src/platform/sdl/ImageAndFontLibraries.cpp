@@ -1,4 +1,4 @@
-#include "platform/sdl/ImageAndFontLibraries.h"
+#include "sdl/ImageAndFontLibraries.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/sdl/ReportOnce.h"
+#include "sdl/ReportOnce.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/InputMeaning.h"
+#include "sdl/InputMeaning.h"
 
 namespace eng {
 namespace {

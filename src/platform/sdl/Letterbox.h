@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/engine/Math.h"
+#include "engine/Math.h"
 
 namespace eng {
 

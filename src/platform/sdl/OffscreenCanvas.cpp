@@ -1,4 +1,4 @@
-#include "platform/sdl/OffscreenCanvas.h"
+#include "sdl/OffscreenCanvas.h"
 
 #include <SDL_image.h>
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/DrawList.h"
-#include "platform/sdl/FrameDrawer.h"
-#include "platform/sdl/SdlHandles.h"
+#include "engine/DrawList.h"
+#include "sdl/FrameDrawer.h"
+#include "sdl/SdlHandles.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/PictureCache.h"
+#include "sdl/PictureCache.h"
 
 #include <SDL_image.h>
 
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/sdl/ReportOnce.h"
+#include "sdl/ReportOnce.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/SdlHandles.h"
+#include "sdl/SdlHandles.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/ReportOnce.h"
+#include "sdl/ReportOnce.h"
 
 #include <cstdio>
 #include <mutex>

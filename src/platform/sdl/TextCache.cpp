@@ -1,8 +1,8 @@
-#include "platform/sdl/TextCache.h"
+#include "sdl/TextCache.h"
 
 #include <functional>
 
-#include "platform/sdl/ReportOnce.h"
+#include "sdl/ReportOnce.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/sdl/SdlHandles.h"
+#include "sdl/SdlHandles.h"
 
 namespace eng {
 

@@ -10,14 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio/openal/OpenAlAudioDevice.h"
-#include "platform/engine/Backend.h"
-#include "platform/sdl/FrameDrawer.h"
-#include "platform/sdl/InputMeaning.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/OffscreenCanvas.h"
-#include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/WindowPacing.h"
+#include "audio/openal/OpenAlAudioDevice.h"
+#include "engine/Backend.h"
+#include "sdl/FrameDrawer.h"
+#include "sdl/InputMeaning.h"
+#include "sdl/Letterbox.h"
+#include "sdl/OffscreenCanvas.h"
+#include "sdl/SdlHandles.h"
+#include "sdl/WindowPacing.h"
 
 namespace eng {
 namespace {

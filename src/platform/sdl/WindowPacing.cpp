@@ -1,4 +1,4 @@
-#include "platform/sdl/WindowPacing.h"
+#include "sdl/WindowPacing.h"
 
 #include <SDL.h>
 

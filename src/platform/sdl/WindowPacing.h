@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/FramePacer.h"
+#include "engine/FramePacer.h"
 
 namespace eng {
 

@@ -1,9 +1,9 @@
-#include "platform/services/LeaderboardView.h"
+#include "services/LeaderboardView.h"
 
 #include <string>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace eng {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/FieldReader.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Ui.h"
-#include "platform/services/LocalGameServices.h"
+#include "engine/Component.h"
+#include "engine/FieldReader.h"
+#include "engine/Handle.h"
+#include "engine/Ui.h"
+#include "services/LocalGameServices.h"
 
 namespace eng {
 

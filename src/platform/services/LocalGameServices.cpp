@@ -1,4 +1,4 @@
-#include "platform/services/LocalGameServices.h"
+#include "services/LocalGameServices.h"
 
 #include <iostream>
 #include <limits>

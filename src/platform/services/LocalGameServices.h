@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameServices.h"
-#include "platform/engine/PreferenceStore.h"
+#include "engine/GameServices.h"
+#include "engine/PreferenceStore.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/openal/OpenAlAudioDevice.h"
+#include "audio/openal/OpenAlAudioDevice.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

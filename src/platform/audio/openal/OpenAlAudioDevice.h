@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AudioDevice.h"
+#include "engine/AudioDevice.h"
 
 namespace eng {
 
