@@ -35,5 +35,14 @@ inline constexpr std::string_view kDragonManager = "DragonManager";
 inline constexpr std::string_view kChimera = "Chimera";
 inline constexpr std::string_view kArgus = "Argus";
 // Medusa's body and beam hurt, so her object carries the hazard tag kMedusa.
+// The dragon's heads, each with its own fire point.
+inline constexpr std::string_view kDragon = "Dragon";
+
+// Markers of the bosses' flights: the phoenix's spot is where the phoenix,
+// Medusa, the chimera and Argus come to; the exit is where they fly off to.
+inline constexpr std::string_view kPhoenixEnter = "PhoenixEnter";
+inline constexpr std::string_view kPhoenixExit = "PhoenixExit";
+inline constexpr std::string_view kDragonEnter = "DragonEnter";
+inline constexpr std::string_view kDragonExit = "DragonExit";
 
 }  // namespace Orvane::tags
