@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "core/pilot/MedusaPilot.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
 
@@ -99,6 +100,7 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
     pillarAhead = true;
   }
   if (pillarAhead) return gap;
+  if (const auto medusa = MedusaTargetHeight(scene, heroX, heroY)) return *medusa;
 
   // Harpies and bolts: keep out of the way of whatever comes at the hero
   // next, staying as close to where he is as that allows. Each one is judged

@@ -5,6 +5,7 @@
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
 #include "enemies/LightningScript.h"
+#include "enemies/medusa/MedusaScript.h"
 #include "hero/OrvanePet.h"
 #include "hero/PillarScript.h"
 #include "hero/PlayerScript.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
   registry.Add<Orvane::HarpyScript>();
   registry.Add<Orvane::LightningScript>();
   registry.Add<Orvane::GodsManager>();
+  registry.Add<Orvane::MedusaScript>();
   registry.Add<Orvane::SaveGame>();
   registry.Add<Orvane::GameConfig>();
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "enemies/medusa/MedusaScript.h"
 
 namespace Orvane {
 
@@ -46,7 +47,11 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .leftoverIsOneBoss = true,
        .bossTemplate = &GM::medusaPrefab,
        .bossTemplateField = "medusaPrefab",
-       .bossCount = &GM::medusaFireballsToSpawn},
+       .bossCount = &GM::medusaFireballsToSpawn,
+       .status = [](const eng::GameObject& boss) {
+         const MedusaScript& medusa = *boss.GetComponent<MedusaScript>();
+         return BossStatus{NameOf(medusa.state), medusa.AttacksDone()};
+       }},
       {.type = T::ARGUS,
        .hasPet = true,
        .showsProgressBar = true,
