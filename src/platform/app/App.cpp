@@ -153,6 +153,9 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   std::vector<PlatformEvent> events;
   uint64_t frame = 0;
   bool running = true;
+  // --autoplay hands the hero to the pilot; the input script can take him
+  // back or hand him over at any frame.
+  bool piloting = cli.autoplay;
   while (running) {
     const int due = backend->WaitForGameFrames();
     events.clear();
@@ -184,10 +187,12 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
           case ScriptEvent::Kind::Resume: scene.BroadcastPause(false); break;
           case ScriptEvent::Kind::Answer: s.dialogs->Answer(e.argument); break;
           case ScriptEvent::Kind::Quit: running = false; break;
+          case ScriptEvent::Kind::PilotOff: piloting = false; break;
+          case ScriptEvent::Kind::PilotOn: piloting = true; break;
         }
       }
       if (!running) break;
-      if (cli.autoplay && hooks.autopilot) hooks.autopilot(scene, input);
+      if (piloting && hooks.autopilot) hooks.autopilot(scene, input);
       s.http->Poll();
       s.gameServices->Poll();
       scene.Step(input);

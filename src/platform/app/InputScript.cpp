@@ -41,13 +41,16 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     } else if (verb == "focus") {
       ok = ok && (argument == "lost" || argument == "gained");
       e.kind = argument == "lost" ? ScriptEvent::Kind::FocusLost : ScriptEvent::Kind::FocusGained;
+    } else if (verb == "pilot") {
+      ok = ok && (argument == "off" || argument == "on");
+      e.kind = argument == "off" ? ScriptEvent::Kind::PilotOff : ScriptEvent::Kind::PilotOn;
     } else {
       ok = false;
     }
     if (!ok) {
       error = where +
               "expected 'tap', 'press HANDLER', 'focus lost|gained', 'pause', 'resume', "
-              "'answer BUTTON' or 'quit' after the frame number";
+              "'answer BUTTON', 'pilot off|on' or 'quit' after the frame number";
       return false;
     }
     events_[frame].push_back(std::move(e));

@@ -9,7 +9,7 @@ namespace eng {
 
 // One scripted event of --input.
 struct ScriptEvent {
-  enum class Kind { Tap, Press, FocusLost, FocusGained, Pause, Resume, Quit, Answer };
+  enum class Kind { Tap, Press, FocusLost, FocusGained, Pause, Resume, Quit, Answer, PilotOff, PilotOn };
   Kind kind = Kind::Tap;
   std::string argument;  // the handler of a press, the button of an answer
 };
