@@ -29,7 +29,7 @@ const ExpectedSound kSounds[] = {
     {"thunder_harpy_stage", false, 1.8, 3.5},
     {"thunder_god_stage", false, 2.2, 4.0},
     {"harpy_attack", false, 0.3, 0.75},
-    {"medusa_attack", false, 0.4, 0.9},
+    {"medusa_attack", false, 0.8, 1.3},
     {"medusa_final_spin", false, 0.8, 1.8},
     {"medusa_final_spin_attack", false, 0.5, 1.2},
     {"music_boss_loop", true, 8.0, 12.0},

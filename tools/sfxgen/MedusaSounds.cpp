@@ -8,13 +8,17 @@
 namespace sfxgen {
 
 // The snakes of her hair hiss over a cold metallic tone, two notes a
-// semitone apart grinding against each other.
+// semitone apart grinding against each other; then her gaze leaves her eyes:
+// a buzzing beam whose edge brightens as it shoots out and swells.
 Sound MedusaAttack() {
-  constexpr double kLength = 0.6;
+  constexpr double kLength = 1.05;
+  constexpr double kGazeAt = 0.2;    // the snakes rear this long before the beam
+  constexpr double kGazeFor = 0.8;   // the beam's whole life
   const int rate = kEffectRate;
-  Buffer out = Hiss(kLength, rate, 1001, 0.06, 0.2);
-  for (float& s : out) s *= 0.8f;
-  Buffer tone(SampleCount(kLength, rate));
+  Buffer out(SampleCount(kLength, rate), 0.0f);
+  Buffer hiss = Hiss(0.6, rate, 1001, 0.06, 0.2);
+  MixInto(out, hiss, 0.0, rate, 0.8f);
+  Buffer tone(SampleCount(0.6, rate));
   Phase a, b;
   for (size_t i = 0; i < tone.size(); ++i) {
     const double t = double(i) / rate;
@@ -25,6 +29,20 @@ Sound MedusaAttack() {
                                  Strike(t, 0.03, 0.25));
   }
   MixInto(out, tone, 0.0, rate, 0.5f);
+
+  Buffer beam(SampleCount(kGazeFor, rate));
+  Phase low, high, shimmer;
+  Svf edge;
+  for (size_t i = 0; i < beam.size(); ++i) {
+    const double t = double(i) / rate;
+    const double buzz = Saw(low.Advance(110.0, rate), 110.0, rate) + 0.6 * Saw(high.Advance(110.9 * 2, rate), 221.8, rate);
+    const double cutoff = Glide(t, 0.0, kGazeFor * 0.5, 500.0, 2600.0);
+    const double swell = 0.75 + 0.25 * SmoothRamp((t - kGazeFor * 0.5) / (kGazeFor * 0.5));
+    const double flutter = 0.85 + 0.15 * Sine(shimmer.Advance(23.0, rate));
+    beam[i] = static_cast<float>(edge.Run(static_cast<float>(buzz), cutoff, 1.4, rate).band * swell * flutter *
+                                 Gate(t, kGazeFor, 0.03, 0.08));
+  }
+  MixInto(out, beam, kGazeAt, rate, 2.6f);
   return FinishEffect(std::move(out), rate, 0.7f);
 }
 
