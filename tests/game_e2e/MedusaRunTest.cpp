@@ -51,7 +51,7 @@ TEST(MedusaRun, ThePilotOutlastsHerAtTheEndOfLevelTwoAndReachesLevelThree) {
     ASSERT_LT(f[i]["obstaclesPast"].get<int>(), count);
     sawGaze = sawGaze || (boss["state"] == "FIGHTING" && boss["attacks"].get<int>() > 0);
     sawCharge = sawCharge || boss["state"] == "FINAL_ATTACK_RUN";
-    if (boss["state"] != "ENTER_INIT") ASSERT_GE(Medusas(f[i]), 1) << "frame " << i;
+    ASSERT_GE(Medusas(f[i]), 1) << "frame " << i;
   }
   EXPECT_TRUE(sawGaze);
   EXPECT_TRUE(sawCharge);
@@ -72,20 +72,31 @@ TEST(MedusaRun, ThePilotOutlastsHerAtTheEndOfLevelTwoAndReachesLevelThree) {
 }
 
 TEST(MedusaRun, AHeroWhoStopsFlappingInHerFightDiesAndTheNextRunStartsWithoutHer) {
+  // The same seed and taps fly the same way up to the frame the pilot lets
+  // go, so a first run shows when she has begun to fight.
+  TempFolder scoutFolder;
+  StartAtLevelTwo(scoutFolder);
+  const GameRun scout = PlayGame(scoutFolder, "scout", "30 press ButtonPressed_Arcade\n", 3000, true);
+  const int fighting = FirstFrame(scout.frames, [](const json& x) {
+    return x["boss"].is_object() && x["boss"]["state"] == "FIGHTING";
+  });
+  ASSERT_GE(fighting, 0) << "she never came";
+  // Frame numbers of the script count from 1.
+  const int letGoFrame = fighting + 1 + 300;
+
   TempFolder folder;
   StartAtLevelTwo(folder);
-  constexpr int kLetGo = 2300;
-  std::string script = "30 press ButtonPressed_Arcade\n" + std::to_string(kLetGo) + " pilot off\n";
-  for (int frame = kLetGo + 400; frame <= kLetGo + 1000; frame += 60)
+  std::string script = "30 press ButtonPressed_Arcade\n" + std::to_string(letGoFrame) + " pilot off\n";
+  for (int frame = letGoFrame + 400; frame <= letGoFrame + 1000; frame += 60)
     script += std::to_string(frame) + " press ButtonPressed_PlayAgain\n";
-  const GameRun run = PlayGame(folder, "fall", script, kLetGo + 1100, true);
+  const GameRun run = PlayGame(folder, "fall", script, letGoFrame + 1100, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 
-  const json& letGo = f[kLetGo - 1];
+  const json& letGo = f[letGoFrame - 1];
   ASSERT_EQ(letGo["stageType"], "MEDUSA") << "the pilot let go before her fight";
   ASSERT_EQ(letGo["boss"]["state"], "FIGHTING");
-  const int dies = FirstFrameIn(f, "DYING_INIT", kLetGo);
+  const int dies = FirstFrameIn(f, "DYING_INIT", letGoFrame);
   ASSERT_GT(dies, 0) << "the hero did not die";
   EXPECT_EQ(f[dies]["stageType"], "MEDUSA");
   const int gameOver = FirstFrameIn(f, "GAME_OVER", dies);

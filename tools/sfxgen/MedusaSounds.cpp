@@ -30,12 +30,16 @@ Sound MedusaAttack() {
   }
   MixInto(out, tone, 0.0, rate, 0.5f);
 
+  // A low buzz and, a little sharp, its octave.
+  constexpr double kBuzzHz = 110.0;
+  constexpr double kOctaveHz = 221.8;
   Buffer beam(SampleCount(kGazeFor, rate));
   Phase low, high, shimmer;
   Svf edge;
   for (size_t i = 0; i < beam.size(); ++i) {
     const double t = double(i) / rate;
-    const double buzz = Saw(low.Advance(110.0, rate), 110.0, rate) + 0.6 * Saw(high.Advance(110.9 * 2, rate), 221.8, rate);
+    const double buzz =
+        Saw(low.Advance(kBuzzHz, rate), kBuzzHz, rate) + 0.6 * Saw(high.Advance(kOctaveHz, rate), kOctaveHz, rate);
     const double cutoff = Glide(t, 0.0, kGazeFor * 0.5, 500.0, 2600.0);
     const double swell = 0.75 + 0.25 * SmoothRamp((t - kGazeFor * 0.5) / (kGazeFor * 0.5));
     const double flutter = 0.85 + 0.15 * Sine(shimmer.Advance(23.0, rate));

@@ -142,7 +142,7 @@ void MedusaScript::ExitInit(eng::Vec3 p) {
   // of her body and head.
   if (spinPose) {
     if (auto* body = gameObject().GetComponent<eng::SpriteRenderer>()) body->SetEnabled(false);
-    if (auto* body = gameObject().GetComponent<eng::Collider>()) body->SetEnabled(false);
+    if (auto* bodyShape = gameObject().GetComponent<eng::Collider>()) bodyShape->SetEnabled(false);
     if (spriteArrayScriptHead) spriteArrayScriptHead->gameObject().SetActive(false);
     spinPose->SetActive(true);
   }
