@@ -3,9 +3,13 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "enemies/GodsManager.h"
+#include "enemies/dragon/DragonManagerScript.h"
+#include "enemies/dragon/DragonScript.h"
+#include "enemies/fireball/Fireball.h"
 #include "enemies/HarpyScript.h"
 #include "enemies/LightningScript.h"
 #include "enemies/medusa/MedusaScript.h"
+#include "enemies/phoenix/PhoenixScript.h"
 #include "hero/OrvanePet.h"
 #include "hero/PillarScript.h"
 #include "hero/PlayerScript.h"
@@ -40,6 +44,10 @@ void RegisterGameComponents() {
   registry.Add<Orvane::LightningScript>();
   registry.Add<Orvane::GodsManager>();
   registry.Add<Orvane::MedusaScript>();
+  registry.Add<Orvane::Fireball>();
+  registry.Add<Orvane::PhoenixScript>();
+  registry.Add<Orvane::DragonManagerScript>();
+  registry.Add<Orvane::DragonScript>();
   registry.Add<Orvane::SaveGame>();
   registry.Add<Orvane::GameConfig>();
 }

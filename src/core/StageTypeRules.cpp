@@ -4,7 +4,9 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "enemies/dragon/DragonManagerScript.h"
 #include "enemies/medusa/MedusaScript.h"
+#include "enemies/phoenix/PhoenixScript.h"
 
 namespace Orvane {
 
@@ -25,7 +27,18 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .leftoverIsOneBoss = true,
        .bossTemplate = &GM::phoenixPrefab,
        .bossTemplateField = "phoenixPrefab",
-       .bossCount = &GM::phoenixFireballsToSpawn},
+       .bossCount = &GM::phoenixFireballsToSpawn,
+       .orderExit =
+           [](eng::GameObject& boss) {
+             if (auto* phoenix = boss.GetComponent<PhoenixScript>())
+               phoenix->phoenixState = PhoenixState::EXIT_INIT;
+           },
+       .status =
+           [](const eng::GameObject& boss) {
+             const auto* phoenix = boss.GetComponent<PhoenixScript>();
+             if (!phoenix) return BossStatus{};
+             return BossStatus{NameOf(phoenix->phoenixState), phoenix->AttacksDone()};
+           }},
       // The special attack's swipes count as obstacles of the stage too.
       {.type = T::CHIMERA,
        .countExtra = GM::numSpecialSwipes,
@@ -73,7 +86,18 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .leftoverIsOneBoss = true,
        .bossTemplate = &GM::dragonPrefab,
        .bossTemplateField = "dragonPrefab",
-       .bossCount = &GM::dragonFireballsToSpawn},
+       .bossCount = &GM::dragonFireballsToSpawn,
+       .orderExit =
+           [](eng::GameObject& boss) {
+             if (auto* dragon = boss.GetComponent<DragonManagerScript>())
+               dragon->state = DragonState::EXIT_INIT;
+           },
+       .status =
+           [](const eng::GameObject& boss) {
+             const auto* dragon = boss.GetComponent<DragonManagerScript>();
+             if (!dragon) return BossStatus{};
+             return BossStatus{NameOf(dragon->state), dragon->AttacksDone()};
+           }},
       // The first pillar of a run or level comes at once; after a stage
       // change the spawn timer has been set to now.
       {.type = T::PILLARS,
