@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "core/pilot/HeroFlight.h"
 #include "core/pilot/MedusaPilot.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
@@ -74,17 +75,7 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   haveLastY_ = true;
 
   const float target = TargetHeight(scene, p.x, p.y);
-  // Look a few frames ahead without a flap: flap when he would sink below
-  // the target, never while he is still well above it.
-  float y = p.y, speed = v, lowest = p.y;
-  for (int i = 0; i < 9; ++i) {
-    speed = (speed + hero->gravity) * hero->drag;
-    y += speed * dt;
-    lowest = std::min(lowest, y);
-  }
-  const bool willSink = lowest < target - 0.2f;
-  const bool tooHigh = p.y > target + 0.35f;
-  return willSink && !tooHigh;
+  return pilot::HeroFlight{hero->gravity, hero->drag, hero->flapPower, dt}.FlapsFor(p.y, v, target);
 }
 
 float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
@@ -101,6 +92,7 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
   }
   if (pillarAhead) return gap;
   if (const auto medusa = MedusaTargetHeight(scene, heroX, heroY)) return *medusa;
+  if (const auto dodge = fireballs_.TargetHeight(scene, heroX, heroY)) return *dodge;
 
   // Harpies and bolts: keep out of the way of whatever comes at the hero
   // next, staying as close to where he is as that allows. Each one is judged

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/pilot/FireballDodge.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -36,6 +37,7 @@ class Autopilot {
     eng::Vec3 position;
   };
   std::vector<Sighting> seen_;
+  pilot::FireballDodge fireballs_;
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;
