@@ -17,9 +17,9 @@ TEST(InterstitialRun, ShownAfterTheLevelSummaryAndClosedByALaterTap) {
   TempFolder folder;
   std::ostringstream script;
   script << "30 press ButtonPressed_Arcade\n";
-  // From about the end of the pilot's first level on.
-  for (int f = 2860; f <= 3300; f += 20) script << f << " tap\n";
-  const auto run = PlayGame(folder, "interstitial", script.str(), 3300, true);
+  // From about the end of the pilot's first level, after the phoenix, on.
+  for (int f = 4390; f <= 4830; f += 20) script << f << " tap\n";
+  const auto run = PlayGame(folder, "interstitial", script.str(), 4830, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 

@@ -60,7 +60,7 @@ TEST(GameRun, ArcadeCutSceneFlightDeathSaveAndPlayAgain) {
 
 TEST(GameRun, PilotFinishesTheFirstArcadeLevelAndEndlessOpens) {
   TempFolder folder;
-  const GameRun arcade = PlayGame(folder, "pilot", "30 press ButtonPressed_Arcade\n", 4000, true);
+  const GameRun arcade = PlayGame(folder, "pilot", "30 press ButtonPressed_Arcade\n", 4400, true);
   ASSERT_EQ(arcade.result.exitCode, 0) << arcade.result.err;
   const int summary = FirstFrameIn(arcade.frames, "NEXT_ARCADE_STAGE_SUMMARY_RUN");
   ASSERT_GE(summary, 0) << "the pilot did not finish the first level";
