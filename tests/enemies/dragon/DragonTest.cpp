@@ -107,6 +107,38 @@ TEST(Dragon, QuickHeadsStillStopAtTheirShare) {
   EXPECT_EQ(s.Shots(), 8);
 }
 
+// A dragon still on the field, leaving, keeps its own heads and shares.
+TEST(Dragon, SharesItsFireballsOnlyAmongItsOwnHeads) {
+  FireTestScene s;
+  DragonManagerScript* leaving = s.AddDragon(9, 3);
+  s.Step();
+  DragonManagerScript* coming = s.AddDragon(6, 3);
+  s.Step();
+  for (const DragonScript* head : s.HeadsOf(*leaving)) EXPECT_EQ(head->fireballsToSpawn, 3);
+  for (const DragonScript* head : s.HeadsOf(*coming)) EXPECT_EQ(head->fireballsToSpawn, 2);
+}
+
+// Ends given the wrong way round still bound the draw.
+TEST(Dragon, AHeadsPausesKeepWithinSwappedEnds) {
+  FireTestScene s;
+  DragonManagerScript* dragon = s.AddDragon(12, 1, [](DragonScript& h) {
+    h.nextAttackMin = 0.9f;
+    h.nextAttackMax = 0.5f;
+  });
+  const DragonScript& head = *s.HeadsOf(*dragon)[0];
+  std::vector<double> starts;
+  while (head.AttacksDone() < 12 && s.Now() < 30) {
+    const int before = head.AttacksDone();
+    s.Step();
+    if (head.AttacksDone() > before) starts.push_back(s.Now());
+  }
+  ASSERT_EQ(starts.size(), 12u);
+  for (size_t i = 1; i < starts.size(); ++i) {
+    EXPECT_GE(starts[i] - starts[i - 1], 0.5) << "attack " << i;
+    EXPECT_LE(starts[i] - starts[i - 1], 0.9 + 1.5 * eng::Scene::kFrameSeconds) << "attack " << i;
+  }
+}
+
 TEST(Dragon, HeadsStopAttackingOnceTheHeroHasDied) {
   FireTestScene s;
   DragonManagerScript* dragon = s.AddDragon(30, 3);

@@ -192,6 +192,28 @@ TEST(Phoenix, TheBurstCriesFlashesOrangeAndCountsAsOneObstacle) {
   EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND), 1) << "one burst a fight";
 }
 
+// Ends given the wrong way round still bound the pause. A single shot takes
+// 0.4 s and the next attack waits a frame after it.
+TEST(Phoenix, ItsPausesKeepWithinSwappedEnds) {
+  FireTestScene s;
+  PhoenixScript* phoenix = s.AddPhoenix(10, [](PhoenixScript& p) {
+    p.rapidFireShotsToSpawn = 20;  // no burst in a fight this short
+    p.nextAttackMin = 1.0f;
+    p.nextAttackMax = 0.5f;
+  });
+  std::vector<double> starts;
+  while (phoenix->AttacksDone() < 10 && s.Now() < 60) {
+    const int before = phoenix->AttacksDone();
+    s.Step();
+    if (phoenix->AttacksDone() > before) starts.push_back(s.Now());
+  }
+  ASSERT_EQ(starts.size(), 10u);
+  for (size_t i = 1; i < starts.size(); ++i) {
+    EXPECT_GE(starts[i] - starts[i - 1], 0.4 + 0.5) << "attack " << i;
+    EXPECT_LE(starts[i] - starts[i - 1], 0.4 + 1.0 + 2.5 * eng::Scene::kFrameSeconds) << "attack " << i;
+  }
+}
+
 struct ExitCase {
   const char* name;
   int framesBeforeTheOrder;
