@@ -20,8 +20,6 @@ class Fireball : public eng::Component {
   // World units per frame, not per second.
   float speed = 0.2f;
 
-  eng::Vec3 Velocity() const { return velocity; }
-
   void OnCreate() override;
   void Update() override;
   void Reflect(eng::FieldReader& fields) override;
