@@ -155,6 +155,7 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void STAGEEVENT_StageStartCallbackHarpys();
   void STAGEEVENT_StageStartCallbackBossMusic();
   void STAGEEVENT_StageStartCallbackGods();
+  void STAGEEVENT_StageStartCallbackArgus();
   void TWEEN_TextStageArcadeNumberComplete();
   void TWEEN_OnPlayCutsceneBubbleThought();
   void MYTWEEN_StageTextComplete();
@@ -239,6 +240,8 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   void EndArcadeLevel();
   void GrowEndlessTable();
   void RestoreSkyColor();
+  // The three sky pictures, from their colour now to `to`.
+  void FadeSky(eng::Color to, float seconds);
   void SetBossEnergyVisible(bool shown);
   void UpdateBossEnergyBar();
   void SpawnPillar();

@@ -15,6 +15,7 @@ namespace {
 using Sound = SoundManager::SoundId;
 
 const eng::Color kGodsSkyColor{0.5f, 0.5f, 0.5f, 1};
+const eng::Color kArgusSkyColor{0.5f, 0, 0, 1};
 
 }  // namespace
 
@@ -106,8 +107,9 @@ void GameManager::STAGEEVENT_StageStartCallbackHarpys() {
 
 void GameManager::STAGEEVENT_StageStartCallbackGods() {
   SoundManager::PlaySoundFX(Sound::SOUND_FX_THUNDER_ENTER_GOD_STAGE);
-  for (const auto& r : {sky1Renderer, sky2Renderer, skyTopRenderer})
-    StartRoutine(SpriteRendererColorTransition(r, kGodsSkyColor, 1.0f, {}));
+  FadeSky(kGodsSkyColor, 1.0f);
 }
+
+void GameManager::STAGEEVENT_StageStartCallbackArgus() { FadeSky(kArgusSkyColor, 1.0f); }
 
 }  // namespace Orvane

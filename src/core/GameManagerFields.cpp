@@ -105,6 +105,7 @@ void GameManager::Methods(eng::MethodTable& t) {
         [this] { STAGEEVENT_StageStartCallbackBossMusic(); });
   t.Add("STAGEEVENT_StageStartCallbackHarpys", [this] { STAGEEVENT_StageStartCallbackHarpys(); });
   t.Add("STAGEEVENT_StageStartCallbackGods", [this] { STAGEEVENT_StageStartCallbackGods(); });
+  t.Add("STAGEEVENT_StageStartCallbackArgus", [this] { STAGEEVENT_StageStartCallbackArgus(); });
   t.Add("TWEEN_TextStageArcadeNumberComplete", [this] { TWEEN_TextStageArcadeNumberComplete(); });
   t.Add("TWEEN_OnPlayCutsceneBubbleThought", [this] { TWEEN_OnPlayCutsceneBubbleThought(); });
   t.Add("MYTWEEN_StageTextComplete", [this] { MYTWEEN_StageTextComplete(); });

@@ -128,8 +128,12 @@ void GameManager::BeginStage() {
 
 void GameManager::RestoreSkyColor() {
   if (CurrentStage().type == StageType::GODS) return;
+  FadeSky(skyStartColor, 0.2f);
+}
+
+void GameManager::FadeSky(eng::Color to, float seconds) {
   for (const auto& r : {sky1Renderer, sky2Renderer, skyTopRenderer})
-    StartRoutine(SpriteRendererColorTransition(r, skyStartColor, 0.2f, {}));
+    StartRoutine(SpriteRendererColorTransition(r, to, seconds, {}));
 }
 
 void GameManager::SetBossEnergyVisible(bool shown) { bossEnergyParent->SetActive(shown); }

@@ -2,6 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "enemies/argus/ArgusEyeScript.h"
+#include "enemies/argus/ArgusManagerScript.h"
 #include "enemies/GodsManager.h"
 #include "enemies/dragon/DragonManagerScript.h"
 #include "enemies/dragon/DragonScript.h"
@@ -48,6 +50,8 @@ void RegisterGameComponents() {
   registry.Add<Orvane::PhoenixScript>();
   registry.Add<Orvane::DragonManagerScript>();
   registry.Add<Orvane::DragonScript>();
+  registry.Add<Orvane::ArgusManagerScript>();
+  registry.Add<Orvane::ArgusEyeScript>();
   registry.Add<Orvane::SaveGame>();
   registry.Add<Orvane::GameConfig>();
 }

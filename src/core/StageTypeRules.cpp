@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "enemies/argus/ArgusManagerScript.h"
 #include "enemies/dragon/DragonManagerScript.h"
 #include "enemies/medusa/MedusaScript.h"
 #include "enemies/phoenix/PhoenixScript.h"
@@ -73,7 +74,17 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .leftoverIsOneBoss = true,
        .bossTemplate = &GM::argusPrefab,
        .bossTemplateField = "argusPrefab",
-       .bossCount = &GM::argusLasersToSpawn},
+       .bossCount = &GM::argusLasersToSpawn,
+       .orderExit =
+           [](eng::GameObject& boss) {
+             boss.GetComponent<ArgusManagerScript>()->argusState =
+                 ArgusState::MAIN_ATTACK_STATE_CLEANUP;
+           },
+       .status =
+           [](const eng::GameObject& boss) {
+             const ArgusManagerScript& argus = *boss.GetComponent<ArgusManagerScript>();
+             return BossStatus{NameOf(argus.argusState), argus.LasersSpawned()};
+           }},
       // Each attack of the dragon is three fireballs, in the table and in
       // its growth.
       {.type = T::DRAGON,
