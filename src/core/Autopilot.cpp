@@ -8,6 +8,7 @@
 #include "core/Tags.h"
 #include "core/pilot/HeroFlight.h"
 #include "core/pilot/MedusaPilot.h"
+#include "core/pilot/PilotArgus.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
 
@@ -74,11 +75,11 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   lastY_ = p.y;
   haveLastY_ = true;
 
-  const float target = TargetHeight(scene, p.x, p.y);
+  const float target = TargetHeight(scene, p.x, p.y, v);
   return pilot::HeroFlight{hero->gravity, hero->drag, hero->flapPower, dt}.FlapsFor(p.y, v, target);
 }
 
-float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
+float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -93,6 +94,7 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
   if (pillarAhead) return gap;
   if (const auto medusa = MedusaTargetHeight(scene, heroX, heroY)) return *medusa;
   if (const auto dodge = fireballs_.TargetHeight(scene, heroX, heroY)) return *dodge;
+  if (const auto clear = ArgusTargetHeight(scene, heroY, heroSpeed)) return *clear;
 
   // Harpies and bolts: keep out of the way of whatever comes at the hero
   // next, staying as close to where he is as that allows. Each one is judged
