@@ -77,13 +77,14 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .bossCount = &GM::argusLasersToSpawn,
        .orderExit =
            [](eng::GameObject& boss) {
-             boss.GetComponent<ArgusManagerScript>()->argusState =
-                 ArgusState::MAIN_ATTACK_STATE_CLEANUP;
+             if (auto* argus = boss.GetComponent<ArgusManagerScript>())
+               argus->argusState = ArgusState::MAIN_ATTACK_STATE_CLEANUP;
            },
        .status =
            [](const eng::GameObject& boss) {
-             const ArgusManagerScript& argus = *boss.GetComponent<ArgusManagerScript>();
-             return BossStatus{NameOf(argus.argusState), argus.LasersSpawned()};
+             const auto* argus = boss.GetComponent<ArgusManagerScript>();
+             return argus ? BossStatus{NameOf(argus->argusState), argus->LasersSpawned()}
+                          : BossStatus{};
            }},
       // Each attack of the dragon is three fireballs, in the table and in
       // its growth.
