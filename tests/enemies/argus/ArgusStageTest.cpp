@@ -1,0 +1,99 @@
+// An ARGUS stage in the run manager, with Argus's real template.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "audio/SoundManager.h"
+#include "core/RunManagerScene.h"
+#include "enemies/argus/ArgusManagerScript.h"
+#include "engine/AssetLibrary.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SpriteRenderer.h"
+#include "testkit/EveryComponent.h"
+#include "testkit/SoundKit.h"
+
+namespace Orvane::coretest {
+namespace {
+
+using Sound = SoundManager::SoundId;
+
+class ArgusStage {
+ public:
+  explicit ArgusStage(int32_t lasers) {
+    testkit::RegisterEveryComponent();
+    testkit::AddSoundManager(s.scene, 8, 1000);
+    s.scene.assets().SetRoot(ORVANE_ASSET_DIR);
+    eng::LoadSceneFile(s.scene,
+                       std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_argus.json");
+    s.gm->argusPrefab = s.scene.FindTemplate("Argus");
+    eng::GameObject* spot = s.scene.CreateObject("PhoenixEnter");
+    spot->SetTag("PhoenixEnter");
+    spot->transform().SetPosition({4.6f, 0.4f, 0});
+    StageStruct argus = Stage(StageType::ARGUS, lasers);
+    argus.stageStartCallback.Add(s.gm, "STAGEEVENT_StageStartCallbackArgus");
+    s.gm->stagesArcadeList = {Level({Stage(StageType::PILLARS, 1), argus}),
+                              Level({Stage(StageType::PILLARS, 1)})};
+    s.BeginPlaying(GameMode::ARCADE);
+    s.Step();
+    // The beams cross the field and the hero here does not dodge.
+    s.hero->healthCurrent = 1000;
+    s.PassStage();
+  }
+
+  bool ArgusHere() const { return s.scene.FindWithTag("Argus") != nullptr; }
+  nlohmann::json Boss() const {
+    nlohmann::json line;
+    s.gm->WriteReport(line);
+    return line["boss"];
+  }
+
+  RunManagerScene s;
+};
+
+TEST(ArgusStageRun, HisStageTurnsTheSkyDarkRedAndEndsWhenEveryLaserIsOutlived) {
+  ArgusStage a(3);
+  ASSERT_EQ(a.s.gm->CurrentStage().type, StageType::ARGUS);
+  ASSERT_TRUE(a.ArgusHere());
+  EXPECT_EQ(a.s.gm->argusLasersToSpawn, 3);
+  EXPECT_EQ(a.Boss(), (nlohmann::json{{"type", "ARGUS"}, {"state", "PUSH_OUT_INIT"}, {"attacks", 0}}));
+  a.s.Step(61);
+  EXPECT_EQ(a.s.sky1->GetComponent<eng::SpriteRenderer>()->color, (eng::Color{0.5f, 0, 0, 1}));
+
+  bool sawAttack = false;
+  int frames = 0;
+  for (; frames < 60 * 60 && a.s.gm->obstaclesPast < 3; ++frames) {
+    a.s.Step();
+    const nlohmann::json boss = a.Boss();
+    sawAttack = sawAttack || (boss["state"] == "MAIN_ATTACK_STATE_RUN" && boss["attacks"] == 1);
+  }
+  EXPECT_TRUE(sawAttack);
+  a.s.Step();
+  EXPECT_TRUE(a.Boss().is_null()) << "the level's last stage is over";
+  EXPECT_EQ(a.s.gm->saveData.arcadeStage, 1);
+  // He fades out and goes; his hum goes with him.
+  a.s.Step(40);
+  EXPECT_FALSE(a.ArgusHere());
+  EXPECT_FALSE(SoundManager::IsSoundPlaying(Sound::SOUND_FX_ARGUS_LASER_LOOP));
+  EXPECT_TRUE(a.s.StepUntil(GameState::NEXT_ARCADE_STAGE_SUMMARY_RUN));
+}
+
+// A stage of no lasers ends the frame after it begins: Argus is told to go
+// before his show, fades out, and not one beam comes on.
+TEST(ArgusStageRun, AStageOfNoLasersEndsAtOnceAndArgusLeavesWithoutFiring) {
+  ArgusStage a(0);
+  ASSERT_TRUE(a.ArgusHere());
+  for (int frame = 0; frame < 120; ++frame) {
+    a.s.Step();
+    for (eng::GameObject* beam : a.s.scene.FindAllWithTag("Lightning"))
+      ADD_FAILURE() << beam->name() << " came on";
+  }
+  EXPECT_FALSE(a.ArgusHere());
+  EXPECT_EQ(a.s.gm->saveData.arcadeStage, 1);
+  EXPECT_TRUE(a.s.StepUntil(GameState::NEXT_ARCADE_STAGE_SUMMARY_RUN));
+}
+
+}  // namespace
+}  // namespace Orvane::coretest
