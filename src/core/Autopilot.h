@@ -27,8 +27,9 @@ class Autopilot {
 
  private:
   bool Steer(eng::Scene& scene, GameManager& gm);
-  // Where the hero should be: the middle of the gap he must pass next, or
-  // out of the way of the harpies and bolts coming at him.
+  // Where the hero should be: the middle of the gap he must pass next, off
+  // the lines of Argus's eyes, or out of the way of the harpies and bolts
+  // coming at him.
   float TargetHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed);
 
   // Where a harpy or bolt was last frame.
