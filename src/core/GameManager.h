@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -287,6 +288,7 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   eng::Ref<eng::SpriteRenderer> sky2Renderer;
   eng::Ref<eng::SpriteRenderer> skyTopRenderer;
   eng::Color skyStartColor;
+  std::array<eng::RoutineHandle, 3> skyFades_;
   double nextPillarTime = 0;
   double nextHarpyTime = 0;
   bool stageStartPending = true;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "persistence/SaveGame.h"
@@ -131,9 +133,14 @@ void GameManager::RestoreSkyColor() {
   FadeSky(skyStartColor, 0.2f);
 }
 
+// The sky follows the newest fade: one still running from a stage that was
+// over before it finished would otherwise win over the next stage's.
 void GameManager::FadeSky(eng::Color to, float seconds) {
-  for (const auto& r : {sky1Renderer, sky2Renderer, skyTopRenderer})
-    StartRoutine(SpriteRendererColorTransition(r, to, seconds, {}));
+  const std::array renderers{sky1Renderer, sky2Renderer, skyTopRenderer};
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    if (skyFades_[i].Running()) StopRoutine(skyFades_[i]);
+    skyFades_[i] = StartRoutine(SpriteRendererColorTransition(renderers[i], to, seconds, {}));
+  }
 }
 
 void GameManager::SetBossEnergyVisible(bool shown) { bossEnergyParent->SetActive(shown); }

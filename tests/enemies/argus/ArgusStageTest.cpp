@@ -95,5 +95,22 @@ TEST(ArgusStageRun, AStageOfNoLasersEndsAtOnceAndArgusLeavesWithoutFiring) {
   EXPECT_TRUE(a.s.StepUntil(GameState::NEXT_ARCADE_STAGE_SUMMARY_RUN));
 }
 
+// The sky follows the newest fade: a stage too short for the dark-red fade
+// to finish does not leave the stage after it under a dark-red sky.
+TEST(ArgusStageRun, TheSkyIsRestoredAfterAnArgusStageShorterThanItsFade) {
+  RunManagerScene s;
+  StageStruct argus = Stage(StageType::ARGUS, 0);
+  argus.stageStartCallback.Add(s.gm, "STAGEEVENT_StageStartCallbackArgus");
+  s.gm->stages = {Stage(StageType::PILLARS, 1), argus, Stage(StageType::PILLARS, 5)};
+  s.BeginPlaying(GameMode::ENDLESS);
+  s.Step();
+  const eng::Color day = s.sky1->GetComponent<eng::SpriteRenderer>()->color;
+  s.PassStage();
+  s.Step();
+  ASSERT_EQ(s.gm->CurrentStageIndex(), 2);
+  s.Step(70);
+  EXPECT_EQ(s.sky1->GetComponent<eng::SpriteRenderer>()->color, day);
+}
+
 }  // namespace
 }  // namespace Orvane::coretest
