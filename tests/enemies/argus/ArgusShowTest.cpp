@@ -148,7 +148,9 @@ TEST_P(MainPhase, EveryLaserIsCreditedOnceAndTheCountIsReached) {
     EXPECT_EQ(s.argus->LasersSpawned(), c.lasers);
     EXPECT_EQ(lasersEnded, c.lasers);
     EXPECT_EQ(s.gm->obstaclesPast, c.lasers);
-    if (c.lasers == 0) EXPECT_EQ(mostAtOnce, 0) << "an eye attacked in the main phase";
+    if (c.lasers == 0) {
+      EXPECT_EQ(mostAtOnce, 0) << "an eye attacked in the main phase";
+    }
     EXPECT_EQ(s.argus->argusState, ArgusState::MAIN_ATTACK_STATE_RUN);
   }
 }
@@ -260,20 +262,23 @@ TEST_P(Leaving, ArgusFadesOutAndTakesHisBeamsAndTheirHumWithHim) {
   s.argus->argusState = ArgusState::MAIN_ATTACK_STATE_CLEANUP;
 
   int frames = 0;
+  const bool beforeTheVolley = c.when == OrderedWhile::BeforeTheVolley;
   for (; frames < 60 && !s.Gone(); ++frames) {
     for (size_t i = 0; i < 3; ++i) {
-      if (wasOn[i]) EXPECT_TRUE(s.lasers[i]->activeSelf()) << "laser " << i << " went out early";
-      if (c.when == OrderedWhile::BeforeTheVolley) EXPECT_FALSE(s.lasers[i]->activeSelf());
+      const bool on = s.lasers[i]->activeSelf();
+      EXPECT_TRUE(on || !wasOn[i]) << "laser " << i << " went out early";
+      EXPECT_FALSE(on && beforeTheVolley) << "laser " << i << " came on";
     }
-    if (c.when == OrderedWhile::BeforeTheVolley) EXPECT_EQ(Attacking(s), 0) << "the volley began";
+    EXPECT_FALSE(beforeTheVolley && Attacking(s) > 0) << "the volley began";
     s.Step();
   }
   EXPECT_TRUE(s.Gone());
   EXPECT_NEAR(frames / 60.0, 0.5, 4.0 / 60);
   s.Step(120);
   EXPECT_FALSE(SoundManager::IsSoundPlaying(Sound::SOUND_FX_ARGUS_LASER_LOOP));
-  if (c.when == OrderedWhile::BeforeTheVolley)
+  if (beforeTheVolley) {
     EXPECT_EQ(s.Played(Sound::SOUND_FX_ARGUS_LASER_LOOP), hums) << "the volley fired";
+  }
   EXPECT_EQ(s.gm->obstaclesPast, credited);
 }
 
