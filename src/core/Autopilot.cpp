@@ -6,9 +6,9 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "core/pilot/ArgusPilot.h"
 #include "core/pilot/HeroFlight.h"
 #include "core/pilot/MedusaPilot.h"
-#include "core/pilot/PilotArgus.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
 

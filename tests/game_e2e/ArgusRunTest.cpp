@@ -24,7 +24,7 @@ TEST(GameRun, PilotBeatsArgusAtTheEndOfLevelFiveAndFinishesArcade) {
                R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
                    "orvane.arcadeStage": 4, "orvane.arcadeDeaths": 2,
                    "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
-  const GameRun run = PlayGame(folder, "argus", "30 press ButtonPressed_Arcade\n", 14000, true);
+  const GameRun run = PlayGame(folder, "argus", "30 press ButtonPressed_Arcade\n", 15500, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 

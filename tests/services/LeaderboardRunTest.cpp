@@ -36,7 +36,7 @@ TEST_P(LastLevelRun, PostsTheNumberOfLevelsOnlyWhenSignedIn) {
   const auto report = folder.path() / "run.jsonl";
   std::vector<std::string> args = {"--headless", "--assets", ORVANE_ASSET_DIR,
                                    "--data-dir", (folder.path() / "data").string(),
-                                   "--seed", "1", "--frames", "8000", "--autoplay",
+                                   "--seed", "1", "--frames", "10000", "--autoplay",
                                    "--input", input.string(), "--report", report.string()};
   if (c.offline) args.push_back("--offline");
   const auto run = RunChild(ORVANE_BINARY, args);

@@ -1,4 +1,4 @@
-#include "core/pilot/PilotArgus.h"
+#include "core/pilot/ArgusPilot.h"
 
 #include <algorithm>
 #include <cmath>
