@@ -45,8 +45,6 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   static constexpr const char* kTypeName = "GameManager";
   // First part of the version label the interface shows.
   static constexpr const char* buildType = "P";
-  // The chimera's special attack: its swipes count as obstacles of its stage.
-  static constexpr int32_t numSpecialSwipes = 5;
 
   // Set in the scene -------------------------------------------------------
   GameMode gameMode = GameMode::ENDLESS;

@@ -5,6 +5,7 @@
 #include "enemies/argus/ArgusEyeScript.h"
 #include "enemies/argus/ArgusManagerScript.h"
 #include "enemies/GodsManager.h"
+#include "enemies/chimera/ChimeraScript.h"
 #include "enemies/dragon/DragonManagerScript.h"
 #include "enemies/dragon/DragonScript.h"
 #include "enemies/fireball/Fireball.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents() {
   registry.Add<Orvane::DragonScript>();
   registry.Add<Orvane::ArgusManagerScript>();
   registry.Add<Orvane::ArgusEyeScript>();
+  registry.Add<Orvane::ChimeraScript>();
   registry.Add<Orvane::SaveGame>();
   registry.Add<Orvane::GameConfig>();
 }

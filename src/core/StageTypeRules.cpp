@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "enemies/argus/ArgusManagerScript.h"
+#include "enemies/chimera/ChimeraScript.h"
 #include "enemies/dragon/DragonManagerScript.h"
 #include "enemies/medusa/MedusaScript.h"
 #include "enemies/phoenix/PhoenixScript.h"
@@ -42,7 +43,7 @@ std::span<const StageTypeRules> AllStageTypeRules() {
            }},
       // The special attack's swipes count as obstacles of the stage too.
       {.type = T::CHIMERA,
-       .countExtra = GM::numSpecialSwipes,
+       .countExtra = ChimeraScript::numSpecialSwipes,
        .hasPet = true,
        .showsProgressBar = true,
        .openNext = &GM::SpawnChimera,
@@ -50,7 +51,18 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .leftoverIsOneBoss = true,
        .bossTemplate = &GM::chimeraPrefab,
        .bossTemplateField = "chimeraPrefab",
-       .bossCount = &GM::chimeraNumAttacks},
+       .bossCount = &GM::chimeraNumAttacks,
+       .orderExit =
+           [](eng::GameObject& boss) {
+             if (auto* chimera = boss.GetComponent<ChimeraScript>())
+               chimera->phoenixState = ChimeraState::EXIT_INIT;
+           },
+       .status =
+           [](const eng::GameObject& boss) {
+             const auto* chimera = boss.GetComponent<ChimeraScript>();
+             return chimera ? BossStatus{NameOf(chimera->phoenixState), chimera->AttacksDone()}
+                            : BossStatus{};
+           }},
       // Her final charge is one obstacle more; she leaves by herself.
       {.type = T::MEDUSA,
        .countExtra = 1,
