@@ -95,6 +95,7 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY, float
   if (const auto medusa = MedusaTargetHeight(scene, heroX, heroY)) return *medusa;
   if (const auto dodge = fireballs_.TargetHeight(scene, heroX, heroY)) return *dodge;
   if (const auto clear = ArgusTargetHeight(scene, heroY, heroSpeed)) return *clear;
+  if (const auto fight = chimera_.TargetHeight(scene, heroY)) return *fight;
 
   // Harpies and bolts: keep out of the way of whatever comes at the hero
   // next, staying as close to where he is as that allows. Each one is judged

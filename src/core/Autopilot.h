@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/pilot/FireballDodge.h"
+#include "core/pilot/PilotChimera.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -39,6 +40,7 @@ class Autopilot {
   };
   std::vector<Sighting> seen_;
   pilot::FireballDodge fireballs_;
+  PilotChimera chimera_;
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;
