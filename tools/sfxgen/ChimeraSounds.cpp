@@ -30,30 +30,41 @@ Sound ChimeraSwipe() {
   return FinishEffect(std::move(out), rate, 0.8f);
 }
 
-// Defeated, the beast roars once more and the roar closes to a moan.
-Sound ChimeraFadeOutSlow() {
+namespace {
+
+// The chimera melting into the air before it strikes: the lion's growl sinks
+// and closes while the serpent hisses and a breath of air rises and thins
+// out, all of it fading as the body does. `length` is the fade it goes with.
+Sound Vanish(double length, uint64_t seed) {
   const int rate = kEffectRate;
-  Buffer roar = Growl({.length = 1.5,
-                       .pitchHz = {{0.0, 110.0}, {0.3, 105.0}, {1.5, 70.0}},
-                       .mouthHz = {{0.0, 700.0}, {1.5, 350.0}},
-                       .rattleHz = 30.0,
-                       .breath = 0.45,
-                       .attack = 0.1,
-                       .release = 1.0},
-                      rate, 1401);
-  return FinishEffect(std::move(roar), rate, 0.8f);
+  Buffer out(SampleCount(length + 0.1, rate), 0.0f);
+  MixInto(out,
+          Growl({.length = length,
+                 .pitchHz = {{0.0, 100.0}, {length, 62.0}},
+                 .mouthHz = {{0.0, 560.0}, {length, 300.0}},
+                 .breath = 0.5,
+                 .attack = 0.05,
+                 .release = length * 0.7},
+                rate, seed),
+          0.0, rate, 0.75f);
+  MixInto(out,
+          Whoosh({.length = length,
+                  .centreHz = {{0.0, 500.0}, {length, 3600.0}},
+                  .q = 2.5,
+                  .attack = length * 0.3,
+                  .release = length * 0.55},
+                 rate, seed + 1),
+          0.0, rate, 0.45f);
+  MixInto(out, Hiss(length * 0.6, rate, seed + 2, 0.08, length * 0.4), length * 0.1, rate, 0.3f);
+  return FinishEffect(std::move(out), rate, 0.8f);
 }
 
-// A short warning growl.
-Sound ChimeraFadeOutFast() {
-  const int rate = kEffectRate;
-  Buffer growl = Growl({.length = 0.5,
-                        .pitchHz = {{0.0, 95.0}, {0.5, 75.0}},
-                        .mouthHz = {{0.0, 600.0}, {0.5, 420.0}},
-                        .attack = 0.03,
-                        .release = 0.3},
-                       rate, 1501);
-  return FinishEffect(std::move(growl), rate, 0.75f);
-}
+}  // namespace
+
+// The slow fade, at the first attack and now and then after.
+Sound ChimeraFadeOutSlow() { return Vanish(1.5, 1401); }
+
+// The quick fade of most attacks: the same, in half the time.
+Sound ChimeraFadeOutFast() { return Vanish(0.62, 1501); }
 
 }  // namespace sfxgen
