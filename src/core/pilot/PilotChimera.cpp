@@ -38,7 +38,7 @@ std::optional<float> StrikingSwipeHeight(eng::Scene& scene) {
 
 void PilotChimera::Forget() {
   lastAlpha_ = 1;
-  climbFrom_.reset();
+  climbing_ = false;
   strikeY_.reset();
   specialGap_.reset();
 }
@@ -76,8 +76,8 @@ std::optional<float> PilotChimera::TargetHeight(eng::Scene& scene, float heroY) 
     if (!strikeY_) strikeY_ = heroY;
     return std::min(*strikeY_ + kStrikeClearance, kHighestTarget);
   }
-  if (!climbFrom_ && fadePerSecond > 0 && alpha / fadePerSecond <= kClimbLead) climbFrom_ = heroY;
-  return climbFrom_ ? kHighestTarget : kWaitHeight;
+  climbing_ = climbing_ || (fadePerSecond > 0 && alpha / fadePerSecond <= kClimbLead);
+  return climbing_ ? kHighestTarget : kWaitHeight;
 }
 
 }  // namespace Orvane

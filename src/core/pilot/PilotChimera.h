@@ -20,7 +20,7 @@ class PilotChimera {
   void Forget();
 
   float lastAlpha_ = 1;
-  std::optional<float> climbFrom_;
+  bool climbing_ = false;
   std::optional<float> strikeY_;
   std::optional<float> specialGap_;
 };

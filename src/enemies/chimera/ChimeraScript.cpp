@@ -58,7 +58,8 @@ void ChimeraScript::Start() {
   enterPointTransform = &scene().FindWithTag(tags::kPhoenixEnter)->transform();
   exitPointTransform = &scene().FindWithTag(tags::kPhoenixExit)->transform();
 
-  // The chimera's own swipe: a chimera still flying out must keep its own.
+  // Its own swipe, not the first one in the scene: one still flying out when
+  // the next chimera comes keeps its own.
   eng::GameObject* swipe = FindTagged(gameObject(), tags::kChimeraSwipe);
   swipeObject = swipe;
   swipeCollider = swipe->GetComponent<eng::BoxCollider>();

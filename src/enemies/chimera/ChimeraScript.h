@@ -37,7 +37,7 @@ enum class ChimeraState : int32_t {
 // The boss of a chimera stage. It arcs in to the bosses' spot, hovers there
 // with a slow bob while its wings and tail move, and attacks with claw
 // swipes: in an ordinary attack it fades out, one swipe strikes where the hero
-// was and it fades back in; once per fight it backs away and throws five
+// was and it comes back into view; once per fight it backs away and throws five
 // swipes around the hero's height. Every swipe is one obstacle of the stage.
 // When the run manager sends it away it flies off and removes itself.
 //
@@ -85,10 +85,8 @@ class ChimeraScript : public eng::Component {
   int32_t attacksToTake = 0;
   ChimeraState phoenixState = ChimeraState::ENTER_INIT;
 
+  // Swipes made so far, the special's included.
   int32_t AttacksDone() const { return attacksDone; }
-  // The swipe count at which the special attack comes; none when the fight is
-  // too short to hold it.
-  int32_t SpecialAttackNumber() const { return specialAttackNumber; }
   bool Attacking() const { return attacking; }
 
   // The set-up runs at the start, not at creation: the run manager hands
