@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/pilot/ChimeraPilot.h"
 #include "core/pilot/FireballDodge.h"
-#include "core/pilot/PilotChimera.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -40,7 +40,7 @@ class Autopilot {
   };
   std::vector<Sighting> seen_;
   pilot::FireballDodge fireballs_;
-  PilotChimera chimera_;
+  ChimeraPilot chimera_;
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;

@@ -10,7 +10,7 @@ namespace Orvane {
 // strikes where the hero was the moment the chimera vanished, so he is on
 // the move by then and climbs clear; when it backs away its swipes fall at
 // his height and above, so he climbs into the gap between them.
-class PilotChimera {
+class ChimeraPilot {
  public:
   // The height to steer for while a chimera is at its spot or on its way
   // there; nothing once it flies off, or when there is none.

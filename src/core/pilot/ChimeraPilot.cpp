@@ -1,4 +1,4 @@
-#include "core/pilot/PilotChimera.h"
+#include "core/pilot/ChimeraPilot.h"
 
 #include <algorithm>
 
@@ -36,14 +36,14 @@ std::optional<float> StrikingSwipeHeight(eng::Scene& scene) {
 
 }  // namespace
 
-void PilotChimera::Forget() {
+void ChimeraPilot::Forget() {
   lastAlpha_ = 1;
   climbing_ = false;
   strikeY_.reset();
   specialGap_.reset();
 }
 
-std::optional<float> PilotChimera::TargetHeight(eng::Scene& scene, float heroY) {
+std::optional<float> ChimeraPilot::TargetHeight(eng::Scene& scene, float heroY) {
   eng::GameObject* o = scene.FindWithTag(tags::kChimera);
   const ChimeraScript* chimera = o ? o->GetComponent<ChimeraScript>() : nullptr;
   const bool leaving = chimera && (chimera->phoenixState == ChimeraState::EXIT_INIT ||
