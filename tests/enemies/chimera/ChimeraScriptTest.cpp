@@ -352,6 +352,23 @@ TEST_P(SentAway, FliesFromWhereItIsToTheExitAndIsGone) {
   EXPECT_EQ(fight.rig.scene.FindWithTag("ChimeraSwipe"), nullptr);
 }
 
+// Two chimera stages in a row: the new chimera comes while the old one is
+// still flying out, and strikes with its own swipe, not the old one's.
+TEST(ChimeraFlight, ANewChimeraStrikesWithItsOwnSwipeWhileTheOldOneLeaves) {
+  ChimeraFight fight(11);
+  fight.StepToFight();
+  RulesOf(GameManager::StageType::CHIMERA).orderExit(fight.chimera->gameObject());
+  const eng::Template& made = *fight.rig.scene.FindTemplate("Chimera");
+  eng::GameObject* next = fight.rig.scene.Instantiate(made, made.position, made.rotation);
+  const ChimeraScript& newcomer = *next->GetComponent<ChimeraScript>();
+  eng::GameObject* ownSwipe = next->FindChild("ChimeraSwipe");
+  const eng::Vec3 ownRest = ownSwipe->transform().position();
+  ASSERT_TRUE(fight.StepUntil([&] { return newcomer.AttacksDone() == 1; }, 600));
+  ASSERT_EQ(fight.rig.scene.FindWithTag("Chimera"), next) << "the old one is gone by now";
+  EXPECT_NE(ownSwipe->transform().position(), ownRest);
+  EXPECT_NEAR(ownSwipe->transform().position().y, ChimeraFight::kHeroPosition.y, 1e-4f);
+}
+
 INSTANTIATE_TEST_SUITE_P(When, SentAway, testing::Values("WhileFlyingIn", "WhileHovering"),
                          ParamName);
 
