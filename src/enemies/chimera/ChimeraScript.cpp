@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "enemies/dragon/BossFlight.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
 
@@ -30,8 +31,8 @@ constexpr double kSwipeHold = 0.15;
 constexpr double kSpecialSwipeGap = 0.05;
 constexpr int32_t kNoSpecialAttack = -1;
 
-// How far along a timed phase is, from 0 to 1, and whether it is over. A
-// phase of no length is over at once, rather than dividing by zero.
+// How far along a fade is, from 0 to 1, and whether it is over. A fade of no
+// length is over at once, rather than dividing by zero.
 float PhaseProgress(double elapsed, float duration, bool& done) {
   const double t = duration > 0 ? elapsed / duration : 1.0;
   done = t >= 1;
@@ -128,10 +129,11 @@ void ChimeraScript::Update() {
 
 eng::Vec3 ChimeraScript::Fly(bool leaving) {
   bool arrived = false;
-  const float t = PhaseProgress(Now() - phaseStartTime, enterDuration, arrived);
+  const eng::Vec3 next =
+      BossFlightPosition(pathStart, pathEnd, Now() - phaseStartTime, enterDuration, arrived);
   if (arrived && leaving) scene().Remove(&gameObject());
   if (arrived && !leaving) phoenixState = ChimeraState::FIGHTING;
-  return eng::Slerp(pathStart, pathEnd, t);
+  return next;
 }
 
 // The bob is centred on the height the chimera was made at.

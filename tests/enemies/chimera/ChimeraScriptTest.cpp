@@ -279,6 +279,30 @@ TEST_P(NoFade, VanishesAtOnceAndStillStrikes) {
 
 INSTANTIATE_TEST_SUITE_P(Fades, NoFade, testing::Values("SlowFade", "BothFades"), ParamName);
 
+// Ends given the wrong way round still bound the pause between attacks.
+TEST(ChimeraAttack, ItsPausesKeepWithinSwappedEnds) {
+  ChimeraFight fight(
+      4,
+      [](ChimeraScript& ch) {
+        ch.nextAttackMin = 1.0f;
+        ch.nextAttackMax = 0.5f;
+      },
+      HitOnlyOnce);
+  fight.StepToFight();
+  fight.StepThroughAttack();
+  for (int i = 0; i < 5; ++i) {
+    int pause = 0;
+    while (!fight.chimera->Attacking() && pause < 600) {
+      fight.Step();
+      ++pause;
+    }
+    SCOPED_TRACE("pause " + std::to_string(i + 1));
+    EXPECT_GE(pause, 0.5 * kFramesPerSecond);
+    EXPECT_LE(pause, 1.0 * kFramesPerSecond + 2);
+    fight.StepUntil([&] { return !fight.chimera->Attacking(); });
+  }
+}
+
 // --- The end of the run -----------------------------------------------------
 
 TEST(ChimeraAttack, GameOverDuringAnAttackLetsItFinishAndStartsNoOther) {
