@@ -146,6 +146,10 @@ void GameManager::ResetRun() {
   obstaclesSpawned = 0;
   obstaclesPast = 0;
   currentStageIndex = 0;
+  // A death in the pause after a level leaves these set; the next run must
+  // not fly off as if its first stage had ended a level.
+  levelCompleteWaiting = false;
+  lastLevelDone_ = false;
   for (const auto& r : {sky1Renderer, sky2Renderer, skyTopRenderer}) r->color = skyStartColor;
   for (const StageTypeRules& rules : AllStageTypeRules()) {
     if (rules.leftoverIsOneBoss)

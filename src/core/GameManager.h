@@ -299,6 +299,9 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   bool levelCompleteWaiting = false;
   double levelCompleteDelay = 1.0;
   double levelCompleteTime = 0;
+  // The level that just ended was the last: the fly-off leads to the
+  // completion screen rather than a level summary.
+  bool lastLevelDone_ = false;
   eng::Ref<eng::UiRect> bossEnergyRect;
   eng::Vec2 bossEnergyFullSize;
 };

@@ -38,15 +38,14 @@ void GameManager::StepNextArcadeStageRun() {
   hero.x += orvaneLeavesScreenArcadeSpeed * DeltaTime();
   orvane->transform().SetPosition(hero);
   if (hero.x < orvaneRightmostTransformArcade->position().x) return;
-  // arcadeStage was already moved past the finished level.
-  const int32_t levelsDone = saveData.arcadeStage;
-  if (levelsDone < static_cast<int32_t>(stagesArcadeList.size())) {
-    ShowLevelComplete(levelsDone);
+  if (!lastLevelDone_) {
+    // arcadeStage was already moved past the finished level.
+    ShowLevelComplete(saveData.arcadeStage);
     gameState = GameState::NEXT_ARCADE_STAGE_CLEANUP;
     return;
   }
-  saveData.arcadeStage = 0;
-  SaveGame::Instance->Save();
+  // The record was put back to the first level when the last one ended.
+  lastLevelDone_ = false;
   SoundManager::StopSoundFX(Sound::SOUND_MUSIC_PET_UNLOCK);
   gameState = GameState::ARCADE_MODE_COMPLETE_INIT;
 }

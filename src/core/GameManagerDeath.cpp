@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "hero/OrvanePet.h"
@@ -27,6 +29,11 @@ int LostIcons(int32_t health) {
   }
 }
 
+// A counter that has reached the largest stored number stays there.
+void AddOneUpToTheLimit(int32_t& counter) {
+  if (counter < std::numeric_limits<int32_t>::max()) counter += 1;
+}
+
 }  // namespace
 
 void GameManager::UpdateHealthIcons() {
@@ -46,6 +53,8 @@ void GameManager::StartDying() {
                                     [this] { HideFlashScreen(); }));
   StartRoutine(CameraShake(scene(), *this));
   orvane->Die();
+  // The pause after a level is over for good once the hero falls.
+  levelCompleteWaiting = false;
   gameState = GameState::DYING_INIT;
 }
 
@@ -60,8 +69,8 @@ void GameManager::StepDyingCleanup() {
     saveData.bestScore = score;
     newHighScore = true;
   }
-  if (gameMode == GameMode::ARCADE) saveData.arcadeDeaths += 1;
-  saveData.numGamesPlayed += 1;
+  if (gameMode == GameMode::ARCADE) AddOneUpToTheLimit(saveData.arcadeDeaths);
+  AddOneUpToTheLimit(saveData.numGamesPlayed);
   SaveGame::Instance->Save();
   const int32_t unlockedNow = GetNumPetsUnlocked(score);
   if (numPetsUnlocked < unlockedNow) {

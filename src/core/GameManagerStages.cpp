@@ -99,22 +99,25 @@ void GameManager::GrowEndlessTable() {
     s.numObjectsToSpawn += numObstaclesIncreasePerRound * RulesOf(s.type).growthFactor;
 }
 
-// The last stage of an ARCADE level has ended: the next level is reached and,
-// unless this was the last one, saved and copied at once. The last level is
-// saved by the fly-off, which puts the level back to the first.
+// The last stage of an ARCADE level has ended: the next level is reached,
+// saved and copied at once. After the last level the arcade game is complete
+// there and then: the stored level goes back to the first and is saved, so a
+// death in the pause before the fly-off can neither save nor replay a level
+// past the end.
 void GameManager::EndArcadeLevel() {
   const int32_t levels = static_cast<int32_t>(stagesArcadeList.size());
-  if (saveData.arcadeStage < levels - 1) {
+  GameServices_SubmitArcadeStage(saveData.arcadeStage + 1);
+  lastLevelDone_ = saveData.arcadeStage >= levels - 1;
+  if (lastLevelDone_) {
+    saveData.arcadeStage = 0;
+  } else {
     saveData.arcadeStage += 1;
     saveData.endlessUnlocked = 1;
-    GameServices_SubmitArcadeStage(saveData.arcadeStage);
-    SaveGame::Instance->Save();
+  }
+  SaveGame::Instance->Save();
+  if (!lastLevelDone_) {
     MakeRunCopy();
     currentStageIndex = 0;
-  } else {
-    // Not saved here: the fly-off after the last level starts over and saves.
-    saveData.arcadeStage += 1;
-    GameServices_SubmitArcadeStage(saveData.arcadeStage);
   }
   levelCompleteWaiting = true;
   levelCompleteTime = Now();

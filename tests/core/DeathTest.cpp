@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/RunManagerScene.h"
@@ -126,6 +127,72 @@ TEST(Death, PlayAgainGivesAFreshRunAtFullHealth) {
   EXPECT_EQ(s.gm->numPetsUnlocked, 2);
   EXPECT_EQ(s.gm->textTapToFly->text, "Tap, Tap, Tap...");
   EXPECT_TRUE(s.hero->spriteRenderer->enabled());
+}
+
+
+// The hero falls out of the sky in the pause between the end of a level and
+// the fly-off. Whatever he does next, the next run starts at a level that
+// exists and plays its stages from the first.
+TEST(Death, InThePauseAfterALevelTheNextRunStartsCleanly) {
+  struct Case {
+    const char* what;
+    int32_t levelPlayed;  // of three
+    int32_t playAgainButton;
+    GameMode nextMode;
+    int32_t storedLevelAfter;
+  };
+  const std::vector<Case> cases = {
+      {"first level, play again", 0, 1, GameMode::ARCADE, 1},
+      {"first level, home then ENDLESS", 0, 2, GameMode::ENDLESS, 1},
+      {"last level, play again", 2, 1, GameMode::ARCADE, 0},
+      {"last level, home then ARCADE", 2, 2, GameMode::ARCADE, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::testkit::TempFolder folder;
+    eng::PreferenceStore store(folder.path() / "prefs.json");
+    RunManagerScene s(&store);
+    s.gm->pets[0].score = 100;  // no pet on the way
+    s.gm->arcadeStageCompleteScreen->SetActive(false);
+    s.Start();
+    s.gm->saveData.arcadeStage = c.levelPlayed;
+    s.BeginPlaying(GameMode::ARCADE);
+    s.Step();
+    s.PassStage();
+    ASSERT_EQ(s.gm->gameState, GameState::PLAYING);  // the pause has begun
+    s.DieAndSettle();
+    ASSERT_EQ(s.gm->gameState, GameState::GAME_OVER);
+    EXPECT_EQ(s.gm->saveData.arcadeStage, c.storedLevelAfter);
+    EXPECT_EQ(eng::PreferenceStore(folder.path() / "prefs.json").GetInt("orvane.arcadeStage", -1),
+              c.storedLevelAfter);
+
+    s.gm->playAgainButtonPressed = c.playAgainButton;
+    if (c.playAgainButton == 2) {
+      ASSERT_TRUE(s.StepUntil(GameState::WAIT_FOR_FIRST_INPUT));
+      s.PressStart(c.nextMode);
+    }
+    ASSERT_TRUE(s.StepUntil(GameState::WAIT_FOR_FLAP));
+    s.Tap();
+    s.Step(90);  // well past the pause that followed the level
+    EXPECT_EQ(s.gm->gameState, GameState::PLAYING);
+    EXPECT_EQ(s.gm->CurrentStageIndex(), 0);
+    EXPECT_FALSE(s.gm->arcadeStageCompleteScreen->activeSelf());
+  }
+}
+
+TEST(Death, CountersAtTheLargestStoredNumberStayThere) {
+  eng::testkit::TempFolder folder;
+  eng::PreferenceStore store(folder.path() / "prefs.json");
+  RunManagerScene s(&store);
+  s.gm->pets[0].score = 100;
+  s.Start();
+  s.gm->saveData.numGamesPlayed = std::numeric_limits<int32_t>::max();
+  s.gm->saveData.arcadeDeaths = std::numeric_limits<int32_t>::max();
+  s.BeginPlaying(GameMode::ARCADE);
+  s.DieAndSettle();
+  const eng::PreferenceStore reread(folder.path() / "prefs.json");
+  EXPECT_EQ(reread.GetInt("orvane.numGamesPlayed"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(reread.GetInt("orvane.arcadeDeaths"), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
