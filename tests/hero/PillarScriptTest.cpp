@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "hero/HeroTestScene.h"
 #include "hero/PillarScript.h"
+#include "engine/AssetLibrary.h"
+#include "testkit/EveryComponent.h"
 
 namespace Orvane {
 namespace {
@@ -65,6 +72,39 @@ TEST(PillarScript, RemovesItselfOnlyOncePastTheLeftLine) {
   EXPECT_EQ(pillar->transform().position().x, p.leftLine->transform().position().x);
   p.s.Step();
   EXPECT_FALSE(pillar);
+}
+
+
+// The shipped pillar against a hero who holds his height: through the gap he
+// is never hit, through the stone he is hit once and blinks on; either way
+// the pillar counts once when it has gone by.
+TEST(PillarScript, TheShippedPillarCountsOnceAtAnyHeight) {
+  struct Case {
+    const char* what;
+    float pillarY;  // the hero flies at 0
+    int32_t healthAfter;
+  };
+  const nlohmann::json world = nlohmann::json::parse(
+      std::ifstream(std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_world.json"), nullptr,
+      true, /*ignore_comments=*/true);
+  eng::Template pillar;
+  for (const nlohmann::json& t : world["templates"])
+    if (t["name"] == "Pillar") pillar.description = t;
+  ASSERT_TRUE(pillar.description.is_object());
+  pillar.name = pillar.file = "Pillar";
+
+  for (const Case& c : {Case{"through the gap", 0, 3}, Case{"through the stone", -3.5f, 2}}) {
+    SCOPED_TRACE(c.what);
+    testkit::RegisterEveryComponent();
+    PillarScene p;
+    p.s.scene.assets().SetRoot(ORVANE_ASSET_DIR);
+    p.s.hero->playerHitNumBlinks = 60;  // he blinks until the pillar is gone
+    p.s.scene.Instantiate(pillar, {3, c.pillarY, 0}, 0);
+    p.s.Step(420);
+    EXPECT_TRUE(p.s.scene.FindAllWithTag("Pillar_Parent").empty()) << "the pillar went by";
+    EXPECT_EQ(p.s.manager->obstaclesPast, 1);
+    EXPECT_EQ(p.s.hero->healthCurrent, c.healthAfter);
+  }
 }
 
 }  // namespace
