@@ -1,7 +1,6 @@
 #include "persistence/SaveGame.h"
 
 #include <array>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -75,14 +74,9 @@ void SaveGame::Save() {
   if (!store) return;
   store->SetInt(kMarkerKey, savedMarker);
   for (const auto& [key, field] : kFieldKeys) store->SetInt(key, gameManager->saveData.*field);
+  // The game goes on with the record in memory; the next save tries again.
   std::string error;
-  if (store->Flush(error)) {
-    flushFailureReported_ = false;
-  } else if (!flushFailureReported_) {
-    // The game goes on with the record in memory; the next save tries again.
-    std::cerr << "orvane: cannot save progress: " << error << "\n";
-    flushFailureReported_ = true;
-  }
+  if (!store->Flush(error)) saveFailure_.Report("orvane: cannot save progress: " + error);
 }
 
 void SaveGame::ResetProgress() {

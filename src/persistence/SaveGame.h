@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/RepeatedFailure.h"
 
 namespace eng {
 class PreferenceStore;
@@ -32,7 +33,8 @@ class SaveGame : public eng::Component {
   // when the store holds no complete save.
   void Load();
   // Writes the marker and the whole record, then flushes. A failed flush is
-  // reported once and the game goes on; the next save tries again.
+  // reported (once until its reason changes) and the game goes on; the next
+  // save tries again.
   void Save();
   // The developer's reset: empties the store and puts the record back to its
   // defaults. Nothing is written until the next Save.
@@ -43,7 +45,7 @@ class SaveGame : public eng::Component {
 
  private:
   eng::PreferenceStore* Store() const;
-  bool flushFailureReported_ = false;
+  eng::RepeatedFailure saveFailure_;
 };
 
 // Today as the UTC day of the year (1 to 366); day 1 when the machine does not

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -104,21 +107,59 @@ TEST_F(PreferenceStoreTest, DeleteAllThenFlushLeavesAValidEmptyFile) {
   EXPECT_EQ(reloaded.LoadProblem(), "");
 }
 
-TEST_F(PreferenceStoreTest, StagingFileLeftByACrashIsIgnoredAndRemoved) {
+// A process that died mid-save leaves its staging file; one still running
+// may be about to rename its own.
+TEST_F(PreferenceStoreTest, StagingFilesOfDeadProcessesAreDiscardedAndLiveOnesKept) {
   std::string error;
   {
     PreferenceStore store(file_);
     store.SetInt("best", 41);
     ASSERT_TRUE(store.Flush(error)) << error;
   }
-  const fs::path staging = PreferenceStore::StagingFileFor(file_);
-  ASSERT_EQ(staging.parent_path(), file_.parent_path());
-  WriteBytes(staging, "{\"format\": 1, \"values\": {\"best\": 9");
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string half = "{\"format\": 1, \"values\": {\"best\": 9";
+  const fs::path dead = file_.string() + ".saving-" + std::to_string(child) + "-0";
+  const fs::path olderVersion = file_.string() + ".saving";
+  const fs::path live = file_.string() + ".saving-" + std::to_string(::getpid()) + "-999";
+  for (const fs::path& staging : {dead, olderVersion, live}) WriteBytes(staging, half);
 
   PreferenceStore reloaded(file_);
   EXPECT_EQ(reloaded.GetInt("best"), 41);
   EXPECT_EQ(reloaded.LoadProblem(), "");
-  EXPECT_FALSE(fs::exists(staging));
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_FALSE(fs::exists(olderVersion));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_EQ(reloaded.StagingFile().parent_path(), file_.parent_path());
+}
+
+// Two copies of the game on one data folder save in turns and at once; each
+// stages under its own name, so neither save can fail because of the other.
+TEST_F(PreferenceStoreTest, TwoProcessesSavingTheSameFileNeverFail) {
+  constexpr int kSaves = 150;
+  std::vector<pid_t> children;
+  for (int who = 0; who < 2; ++who) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      PreferenceStore store(file_);
+      int failures = 0;
+      for (int i = 0; i < kSaves; ++i) {
+        store.SetInt("saves", i);
+        std::string ignored;
+        if (!store.Flush(ignored)) ++failures;
+      }
+      ::_exit(failures == 0 ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+  }
+  EXPECT_EQ(PreferenceStore(file_).GetInt("saves"), kSaves - 1);
+  EXPECT_EQ(FilesIn(root_).size(), 1u) << "no staging file may be left behind";
 }
 
 TEST_F(PreferenceStoreTest, UnreadablePathIsMovedAsideAndAFreshFileCanBeSaved) {
@@ -166,10 +207,17 @@ struct DamagedContent {
   std::string bytes;
 };
 
-class DamagedFileTest : public PreferenceStoreTest,
-                        public ::testing::WithParamInterface<DamagedContent> {};
+std::string ParamName(const ::testing::TestParamInfo<DamagedContent>& info) {
+  return info.param.name;
+}
 
-TEST_P(DamagedFileTest, IsMovedAsideIntactAndTheStoreStartsEmpty) {
+const std::string kGood = R"({"format": 1, "values": {"best": 12}})";
+
+// Nothing in these can be read: the file is moved aside as it is.
+class UnreadableFileTest : public PreferenceStoreTest,
+                           public ::testing::WithParamInterface<DamagedContent> {};
+
+TEST_P(UnreadableFileTest, IsMovedAsideIntactAndTheStoreStartsEmpty) {
   const std::string& bytes = GetParam().bytes;
   WriteBytes(file_, bytes);
 
@@ -183,17 +231,16 @@ TEST_P(DamagedFileTest, IsMovedAsideIntactAndTheStoreStartsEmpty) {
                                std::regex(R"(prefs\.json\.damaged-\d{8}-\d{6})")))
       << kept[0];
   EXPECT_EQ(ReadBytes(kept[0]), bytes);
+  EXPECT_EQ(store.DamagedCopy(), kept[0]);
 
   const std::string& problem = store.LoadProblem();
-  EXPECT_NE(problem.find(file_.string()), std::string::npos) << problem;
+  EXPECT_EQ(problem.find("Saved preferences " + file_.string()), 0u) << problem;
   EXPECT_NE(problem.find(kept[0].string()), std::string::npos) << problem;
   EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
 }
 
-const std::string kGood = R"({"format": 1, "values": {"best": 12}})";
-
 INSTANTIATE_TEST_SUITE_P(
-    Contents, DamagedFileTest,
+    Contents, UnreadableFileTest,
     ::testing::Values(
         DamagedContent{"EmptyFile", ""},
         DamagedContent{"PlainText", "best=12"},
@@ -202,34 +249,110 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedContent{"TrailingGarbage", kGood + "}"},
         DamagedContent{"SecondDocument", kGood + kGood},
         DamagedContent{"Comment", "// saved\n" + kGood},
+        DamagedContent{"NumberBeyondADouble", R"({"format": 1, "values": {"best": 1e999}})"},
         DamagedContent{"TopLevelArray", "[12]"},
         DamagedContent{"TopLevelNumber", "12"},
         DamagedContent{"ValuesNotAnObject", R"({"format": 1, "values": [12]})"},
-        DamagedContent{"StringValue", R"({"format": 1, "values": {"best": "12"}})"},
-        DamagedContent{"FractionalValue", R"({"format": 1, "values": {"best": 12.5}})"},
-        DamagedContent{"WholeNumberWrittenAsFloat", R"({"format": 1, "values": {"best": 12.0}})"},
-        DamagedContent{"BoolValue", R"({"format": 1, "values": {"best": true}})"},
-        DamagedContent{"NullValue", R"({"format": 1, "values": {"best": null}})"},
-        DamagedContent{"NestedValue", R"({"format": 1, "values": {"best": {"floor": 1}}})"},
-        DamagedContent{"JustAboveInt32", R"({"format": 1, "values": {"best": 2147483648}})"},
-        DamagedContent{"JustBelowInt32", R"({"format": 1, "values": {"best": -2147483649}})"},
-        DamagedContent{"BeyondUint64", R"({"format": 1, "values": {"best": 99999999999999999999}})"},
-        DamagedContent{"KeyWithSpace", R"({"format": 1, "values": {"best floor": 1}})"},
-        DamagedContent{"DuplicateKey", R"({"format": 1, "values": {"best": 1, "best": 2}})"},
-        DamagedContent{"NewerFormat", R"({"format": 2, "values": {"best": 12}})"},
-        DamagedContent{"FormatAsString", R"({"format": "1", "values": {"best": 12}})"},
-        DamagedContent{"FormatAsFloat", R"({"format": 1.0, "values": {"best": 12}})"},
-        DamagedContent{"NoFormat", R"({"values": {"best": 12}})"},
         DamagedContent{"NoValues", R"({"format": 1})"},
-        DamagedContent{"UnknownTopLevelEntry", R"({"format": 1, "values": {}, "extra": 0})"}),
-    [](const ::testing::TestParamInfo<DamagedContent>& info) { return std::string(info.param.name); });
+        DamagedContent{"TooLarge", kGood + std::string(PreferenceStore::kMaxFileBytes, ' ')}),
+    ParamName);
+
+// One bad entry costs that entry only: the others load, a copy of the file
+// as it was is kept beside it, and the file is repaired at once so the next
+// start finds it clean.
+class DamagedEntryTest : public PreferenceStoreTest,
+                         public ::testing::WithParamInterface<DamagedContent> {};
+
+TEST_P(DamagedEntryTest, KeepsEveryReadableEntryAndACopyOfTheFile) {
+  const std::string& bytes = GetParam().bytes;
+  WriteBytes(file_, bytes);
+
+  PreferenceStore store(file_);
+
+  EXPECT_EQ(store.GetInt("pets"), 3);
+  EXPECT_EQ(store.GetInt("coins"), -7);
+  EXPECT_FALSE(store.HasKey("best"));
+  const fs::path copy = store.DamagedCopy();
+  EXPECT_TRUE(std::regex_match(copy.filename().string(),
+                               std::regex(R"(prefs\.json\.damaged-\d{8}-\d{6})")))
+      << copy;
+  EXPECT_EQ(ReadBytes(copy), bytes);
+  const std::string& problem = store.LoadProblem();
+  EXPECT_EQ(problem.find("Saved preferences " + file_.string()), 0u) << problem;
+  EXPECT_NE(problem.find(copy.string()), std::string::npos) << problem;
+  EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+
+  const PreferenceStore next(file_);
+  EXPECT_EQ(next.LoadProblem(), "");
+  EXPECT_EQ(next.GetInt("pets"), 3);
+  EXPECT_EQ(next.GetInt("coins"), -7);
+  EXPECT_EQ(FilesIn(root_).size(), 2u);
+}
+
+// Each holds the good entries "pets": 3 and "coins": -7 and damage in "best".
+DamagedContent WithBest(const char* name, const std::string& best) {
+  return {name, R"({"format": 1, "values": {"pets": 3, "best": )" + best + R"(, "coins": -7}})"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, DamagedEntryTest,
+    ::testing::Values(
+        WithBest("StringValue", R"("12")"), WithBest("FractionalValue", "12.5"),
+        WithBest("WholeNumberWrittenAsFloat", "12.0"), WithBest("BoolValue", "true"),
+        WithBest("NullValue", "null"), WithBest("NestedValue", R"({"floor": 1})"),
+        WithBest("JustAboveInt32", "2147483648"), WithBest("JustBelowInt32", "-2147483649"),
+        WithBest("BeyondUint64", "99999999999999999999"),
+        WithBest("RepeatedKey", R"(1, "best": 2)"),
+        DamagedContent{"KeyWithSpace", R"({"format": 1, "values": {"pets": 3, "coins": -7, "best floor": 1}})"},
+        DamagedContent{"NoFormat", R"({"values": {"pets": 3, "coins": -7}})"},
+        DamagedContent{"NewerFormat", R"({"format": 2, "values": {"pets": 3, "coins": -7}})"},
+        DamagedContent{"FormatAsString", R"({"format": "1", "values": {"pets": 3, "coins": -7}})"},
+        DamagedContent{"UnknownTopLevelEntry",
+                       R"({"format": 1, "values": {"pets": 3, "coins": -7}, "extra": 0})"}),
+    ParamName);
+
+struct NotAFile {
+  const char* name;
+  std::function<void(const fs::path& file)> make;
+};
+
+// Whatever stands at the file's place, the start goes on at once with an
+// empty store and the thing is moved out of the way of the next save. A FIFO
+// used to hang the start and a link to /dev/zero to be read for ever.
+class NotARegularFileTest : public PreferenceStoreTest,
+                            public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotARegularFileTest, IsMovedAsideWithoutBeingRead) {
+  GetParam().make(file_);
+  EXPECT_EXIT(
+      {
+        ::alarm(10);
+        PreferenceStore store(file_);
+        store.SetInt("best", 1);
+        std::string error;
+        const bool saved = store.Flush(error);
+        ::_exit(store.LoadProblem().find("is not a regular file") != std::string::npos &&
+                        !store.DamagedCopy().empty() && saved
+                    ? 0
+                    : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(PreferenceStore(file_).GetInt("best"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotARegularFileTest,
+    ::testing::Values(
+        NotAFile{"Fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        NotAFile{"LinkToDevZero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }}),
+    [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
 
 // Each obstacle makes Flush fail; clearing it must let the same store save
 // everything it was holding.
 struct FlushObstacle {
   const char* name;
-  std::function<void(const fs::path& file)> block;
-  std::function<void(const fs::path& file)> clear;
+  std::function<void(const PreferenceStore& store)> block;
+  std::function<void(const PreferenceStore& store)> clear;
 };
 
 class FlushFailureTest : public PreferenceStoreTest,
@@ -249,7 +372,7 @@ TEST_P(FlushFailureTest, ReportsFalseKeepsMemoryAndLeavesTheOldFile) {
   PreferenceStore store(file);
   store.SetInt("best", 2);
   store.SetInt("coins", 30);
-  GetParam().block(file);
+  GetParam().block(store);
 
   EXPECT_FALSE(store.Flush(error));
   EXPECT_FALSE(error.empty());
@@ -259,7 +382,7 @@ TEST_P(FlushFailureTest, ReportsFalseKeepsMemoryAndLeavesTheOldFile) {
     EXPECT_EQ(ReadBytes(file), oldBytes);
   }
 
-  GetParam().clear(file);
+  GetParam().clear(store);
   ASSERT_TRUE(store.Flush(error)) << error;
   PreferenceStore reloaded(file);
   EXPECT_EQ(reloaded.GetInt("best"), 2);
@@ -271,18 +394,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A plain file where the folder should be: no user, root included, can write there.
         FlushObstacle{"FolderIsAFile",
-                      [](const fs::path& file) {
-                        fs::remove_all(file.parent_path());
-                        WriteBytes(file.parent_path(), "not a folder");
+                      [](const PreferenceStore& store) {
+                        fs::remove_all(store.File().parent_path());
+                        WriteBytes(store.File().parent_path(), "not a folder");
                       },
-                      [](const fs::path& file) { fs::remove(file.parent_path()); }},
+                      [](const PreferenceStore& store) { fs::remove(store.File().parent_path()); }},
         FlushObstacle{"StagingFileCannotBeCreated",
-                      [](const fs::path& file) {
-                        const fs::path staging = PreferenceStore::StagingFileFor(file);
-                        fs::create_directory(staging);
-                        WriteBytes(staging / "occupant", "x");
+                      [](const PreferenceStore& store) {
+                        fs::create_directory(store.StagingFile());
+                        WriteBytes(store.StagingFile() / "occupant", "x");
                       },
-                      [](const fs::path& file) { fs::remove_all(PreferenceStore::StagingFileFor(file)); }}),
+                      [](const PreferenceStore& store) { fs::remove_all(store.StagingFile()); }}),
     [](const ::testing::TestParamInfo<FlushObstacle>& info) { return std::string(info.param.name); });
 
 }  // namespace

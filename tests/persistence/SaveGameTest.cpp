@@ -120,15 +120,26 @@ TEST_F(SavedProgress, DebugResetEmptiesTheStoreUntilTheNextSave) {
   EXPECT_EQ(store.GetInt("orvane.bestScore", -1), 0);
 }
 
-TEST_F(SavedProgress, AFailedFlushIsReportedOnceAndTheGameGoesOn) {
-  // The store's folder cannot be made: a file stands where it should be.
-  const std::filesystem::path blocked = folder.Write("blocker", "not a folder");
-  eng::PreferenceStore unwritable(blocked / "prefs.json");
+// A save that keeps failing for the same reason is named once, even when
+// saves in between succeed (as when two copies of the game share a folder).
+TEST_F(SavedProgress, AFailingSaveIsReportedOnceUntilItsReasonChanges) {
+  // The store's folder cannot be made while a file stands where it should be.
+  const std::filesystem::path folderOfStore = folder.path() / "saves";
+  const auto block = [&] {
+    std::filesystem::remove_all(folderOfStore);
+    folder.Write("saves", "not a folder");
+  };
+  block();
+  eng::PreferenceStore unwritable(folderOfStore / "prefs.json");
   RunManagerScene s(&unwritable);
   s.Start();
   s.gm->saveData.bestScore = 9;
   testing::internal::CaptureStderr();
   s.saver->Save();
+  s.saver->Save();
+  std::filesystem::remove(folderOfStore);
+  s.saver->Save();
+  block();
   s.saver->Save();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.find("orvane: cannot save progress: "), 0u) << said;

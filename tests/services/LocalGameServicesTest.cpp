@@ -171,7 +171,7 @@ TEST_F(LocalGameServicesTest, APostThatCannotBeKeptFailsAndLeavesTheBoardAsItWas
 TEST_F(LocalGameServicesTest, ADamagedFileStartsTheBoardsEmptyAndSaysSoOnce) {
   folder.Write("leaderboards.json", "{\"format\": 1, \"values\": {\"HighScores\": ");
   LocalGameServices damaged(File(), false);
-  EXPECT_NE(damaged.LoadProblem().find("leaderboards.json"), std::string::npos)
+  EXPECT_EQ(damaged.LoadProblem().find("Leaderboards " + File().string()), 0u)
       << damaged.LoadProblem();
   EXPECT_EQ(damaged.StoredBest(Leaderboard::HighScores), 0);
 

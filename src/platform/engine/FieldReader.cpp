@@ -1,6 +1,7 @@
 #include "engine/FieldReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/AssetLibrary.h"
@@ -66,6 +67,28 @@ void FieldReader::Read(const json& j, const std::string& where, int32_t& v) {
 void FieldReader::Read(const json& j, const std::string& where, float& v) {
   Expect(j.is_number(), where, "a number");
   v = j.get<float>();
+  Expect(std::isfinite(v), where, "a number within a float's range");
+}
+
+void FieldReader::Duration(std::string_view key, float& seconds) {
+  Field(key, seconds);
+  if (seconds < 0) Fail(Child(key), "a duration of 0 seconds or more");
+}
+
+bool FieldReader::TemplateHasComponent(const Template& t, std::string_view type) {
+  const auto list = t.description.find("components");
+  if (list == t.description.end() || !list->is_array()) return false;
+  return std::any_of(list->begin(), list->end(), [type](const json& c) {
+    return c.is_object() && c.contains("type") && c["type"] == type;
+  });
+}
+
+// While the scene loads nothing is live yet, so this looks at every object,
+// as the game will once it runs.
+const GameObject* FieldReader::FindActiveWithTag(const BuildContext& ctx, const std::string& tag) {
+  for (const auto& o : ctx.scene().objects())
+    if (o->tag() == tag && o->activeInHierarchy() && !o->removalPending()) return o.get();
+  return nullptr;
 }
 
 void FieldReader::Read(const json& j, const std::string& where, std::string& v) {
@@ -77,6 +100,7 @@ void FieldReader::Read(const json& j, const std::string& where, Vec2& v) {
   Expect(j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(), where,
          "a list of 2 numbers");
   v = {j[0].get<float>(), j[1].get<float>()};
+  Expect(std::isfinite(v.x) && std::isfinite(v.y), where, "a list of 2 numbers within a float's range");
 }
 
 void FieldReader::Read(const json& j, const std::string& where, Vec3& v) {
@@ -84,6 +108,8 @@ void FieldReader::Read(const json& j, const std::string& where, Vec3& v) {
                   std::all_of(j.begin(), j.end(), [](const json& n) { return n.is_number(); });
   Expect(ok, where, "a list of 2 or 3 numbers");
   v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+  Expect(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z), where,
+         "a list of 2 or 3 numbers within a float's range");
 }
 
 void FieldReader::Read(const json& j, const std::string& where, Color& v) {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AudioClip.h"
+#include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -61,6 +62,60 @@ class FieldReader {
     if (!j) Fail(path_, "the field \"" + std::string(key) + "\"");
     Read(*j, Child(key), value);
   }
+  // A number of seconds: the data may leave it out, but may not make it
+  // negative.
+  void Duration(std::string_view key, float& seconds);
+  // A list the game indexes: the data must give at least `count` entries.
+  template <class T>
+  void RequiredList(std::string_view key, std::vector<T>& list, size_t count, const std::string& what) {
+    Required(key, list);
+    if (list.size() < count) Fail(Child(key), what);
+  }
+
+  // Checks, once the build is linked, on what the game fetches from the data
+  // as it runs, so that a scene that loads can also be played.
+  //
+  // The reference must be given, and the object it names must also carry a
+  // C, which the game takes from there.
+  template <class C, class T>
+  void RequiredWith(std::string_view key, Ref<T>& ref) {
+    Required(key, ref);
+    CheckWhenLinked(Child(key), [&ref] {
+      const GameObject& o = ObjectOf(ref);
+      return o.GetComponent<C>() ? std::string()
+                                 : "an object that also has a " + ComponentLabel<C>() +
+                                       " component, not \"" + o.name() + "\"";
+    });
+  }
+  // The template must be given and carry a C on its root object.
+  template <class C>
+  void RequiredTemplateWith(std::string_view key, const Template*& t) {
+    Required(key, t);
+    CheckWhenLinked(Child(key), [&t] {
+      return TemplateHasComponent(*t, C::kTypeName)
+                 ? std::string()
+                 : "a template with a " + ComponentLabel<C>() + " component, not \"" + t->name + "\"";
+    });
+  }
+  // The component being read takes a C from its own object.
+  template <class C>
+  void NeedsBeside(const Component& self) {
+    CheckWhenLinked(path_, [&self] {
+      return self.gameObject().GetComponent<C>() ? std::string()
+                                                 : "a " + ComponentLabel<C>() + " component beside it";
+    });
+  }
+  // The component finds the active object tagged `tag` and takes its C.
+  template <class C>
+  void NeedsTagged(std::string_view tag) {
+    CheckWhenLinked(path_, [ctx = &context_, tag = std::string(tag)] {
+      const GameObject* o = FindActiveWithTag(*ctx, tag);
+      return o && o->GetComponent<C>() ? std::string()
+                                       : "an active object tagged \"" + tag + "\" with a " +
+                                             ComponentLabel<C>() + " component in the scene";
+    });
+  }
+
   // Complains about keys that no Field asked for, naming those it did.
   void Finish() const;
   // Runs `check` once every reference of the build is linked. It returns
@@ -145,6 +200,14 @@ class FieldReader {
     v.Reflect(inner);
     inner.Finish();
   }
+
+  static const GameObject& ObjectOf(const Ref<GameObject>& ref) { return *ref; }
+  template <class T>
+  static const GameObject& ObjectOf(const Ref<T>& ref) {
+    return ref->gameObject();
+  }
+  static bool TemplateHasComponent(const Template& t, std::string_view type);
+  static const GameObject* FindActiveWithTag(const BuildContext& ctx, const std::string& tag);
 
   // Every component type names itself with a static kTypeName.
   template <class T>

@@ -1,148 +1,30 @@
 #include "engine/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cassert>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 #include <system_error>
+#include <string_view>
 #include <utility>
-#include <vector>
+
+#include "engine/RegularFile.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
-using Values = std::map<std::string, int32_t>;
-
-constexpr int kFormatVersion = 1;
-
-bool IsValidKey(const std::string& key) {
-  if (key.empty()) return false;
-  for (const char c : key) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    const bool digit = c >= '0' && c <= '9';
-    if (!letter && !digit && c != '_' && c != '.') return false;
-  }
-  return true;
-}
 
 std::string SystemMessage(int error) { return std::generic_category().message(error); }
 
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-struct FileRead {
-  bool exists = false;
-  std::string content;
-  std::string problem;  // non-empty when the file exists but could not be read
-};
-
-FileRead ReadWholeFile(const fs::path& file) {
-  FileRead result;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return result;
-    result.exists = true;
-    result.problem = "could not be opened (" + SystemMessage(error) + ")";
-    return result;
-  }
-  result.exists = true;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got > 0) {
-      result.content.append(buffer, static_cast<size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      result.problem = "could not be read (" + SystemMessage(errno) + ")";
-      break;
-    }
-  }
-  ::close(fd);
-  return result;
-}
-
-// nlohmann keeps the last of two equal keys without a word; in a save file
-// that means someone edited it by hand and we cannot know which value was meant.
-json ParseRejectingDuplicateKeys(const std::string& text, bool& duplicateFound) {
-  std::vector<std::set<std::string>> keysPerOpenObject;
-  const json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        keysPerOpenObject.emplace_back();
-        break;
-      case json::parse_event_t::object_end:
-        keysPerOpenObject.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!keysPerOpenObject.back().insert(parsed.get<std::string>()).second) duplicateFound = true;
-        break;
-      default:
-        break;
-    }
-    return true;
-  };
-  return json::parse(text, watch);
-}
-
-std::optional<int32_t> AsInt32(const json& value) {
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  if (value.is_number_unsigned()) {
-    const uint64_t number = value.get<uint64_t>();
-    if (number > static_cast<uint64_t>(kMax)) return std::nullopt;
-    return static_cast<int32_t>(number);
-  }
-  if (value.is_number_integer()) {
-    const int64_t number = value.get<int64_t>();
-    if (number < kMin || number > kMax) return std::nullopt;
-    return static_cast<int32_t>(number);
-  }
-  return std::nullopt;
-}
-
-// Returns the reason the text is not a valid store file, or an empty string.
-std::string Decode(const std::string& text, Values& values) {
-  json document;
-  bool duplicateKey = false;
-  try {
-    document = ParseRejectingDuplicateKeys(text, duplicateKey);
-  } catch (const json::parse_error& error) {
-    return "is not valid JSON (stopped at byte " + std::to_string(error.byte) + ")";
-  }
-  if (duplicateKey) return "has a key written twice";
-  if (!document.is_object()) return "is not a JSON object";
-  const auto format = document.find("format");
-  if (format == document.end() || !format->is_number_integer() || *format != kFormatVersion) {
-    return "is not format " + std::to_string(kFormatVersion);
-  }
-  const auto stored = document.find("values");
-  if (stored == document.end() || !stored->is_object()) return "has no \"values\" object";
-  if (document.size() != 2) return "has an unknown top-level entry";
-  for (const auto& [key, value] : stored->items()) {
-    if (!IsValidKey(key)) return "has a key with characters other than letters, digits, '_' and '.'";
-    const std::optional<int32_t> number = AsInt32(value);
-    if (!number) return "has a value for \"" + key + "\" that is not a 32-bit integer";
-    values.emplace(key, *number);
-  }
-  return {};
-}
-
-std::string Encode(const Values& values) {
-  json document = {{"format", kFormatVersion}, {"values", json::object()}};
-  for (const auto& [key, value] : values) document["values"][key] = value;
-  return document.dump(2) + "\n";
 }
 
 std::string UtcStamp() {
@@ -178,8 +60,8 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-bool WriteDurably(const fs::path& file, const std::string& text, std::string& error) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool WriteDurably(const fs::path& file, const std::string& text, int extraFlags, std::string& error) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | extraFlags, 0644);
   if (fd < 0) {
     error = "could not create " + file.string() + ": " + SystemMessage(errno);
     return false;
@@ -204,42 +86,86 @@ bool SyncFolder(const fs::path& folder, std::string& error) {
   return ok;
 }
 
+// "<name>.saving-<pid>-<n>": the process and the store within it that stage
+// a save there.
+fs::path StagingNameFor(const fs::path& file) {
+  static std::atomic<unsigned> storesMade{0};
+  return file.string() + ".saving-" + std::to_string(::getpid()) + "-" +
+         std::to_string(storesMade++);
+}
+
+bool ProcessIsGone(std::string_view pidText) {
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+  if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0) return false;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// A staging file whose process has died was never renamed into place, so the
+// real file is still the last complete save. Those of live processes may be
+// mid-save and are left alone. ("<name>.saving" is what older versions used.)
+void DiscardStagingLeftovers(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".saving";
+  std::error_code error;
+  for (fs::directory_iterator it(FolderOf(file), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const bool oldStyle = rest.empty();
+    const bool deadProcess = rest.size() > 1 && rest[0] == '-' &&
+                             ProcessIsGone(rest.substr(1, rest.find('-', 1) - 1));
+    if (oldStyle || deadProcess) ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
-
-std::filesystem::path PreferenceStore::StagingFileFor(const std::filesystem::path& file) {
-  return file.string() + ".saving";
+PreferenceStore::PreferenceStore(std::filesystem::path file, std::string label)
+    : file_(std::move(file)), label_(std::move(label)), staging_(StagingNameFor(file_)) {
+  Load();
 }
 
 void PreferenceStore::Load() {
-  // A leftover staging file means a save died before its rename, so the real
-  // file is still the last complete one.
-  ::unlink(StagingFileFor(file_).c_str());
-
-  const FileRead read = ReadWholeFile(file_);
-  if (!read.exists) return;
-  if (!read.problem.empty()) {
-    SetAsideDamagedFile(read.problem);
+  DiscardStagingLeftovers(file_);
+  const RegularFile read = ReadRegularFile(file_, kMaxFileBytes);
+  if (read.outcome == RegularFile::Outcome::Missing) return;
+  if (read.outcome == RegularFile::Outcome::Refused) {
+    SetAsideUnreadableFile(read.problem);
     return;
   }
-  Values loaded;
-  const std::string reason = Decode(read.content, loaded);
-  if (!reason.empty()) {
-    SetAsideDamagedFile(reason);
+  DecodedPreferences decoded = DecodePreferences(read.bytes);
+  if (decoded.unreadable) {
+    SetAsideUnreadableFile(decoded.damage);
     return;
   }
-  values_ = std::move(loaded);
+  values_ = std::move(decoded.values);
+  if (!decoded.damage.empty()) KeepCopyOfDamagedFile(read.bytes, decoded.damage);
 }
 
-void PreferenceStore::SetAsideDamagedFile(const std::string& reason) {
+void PreferenceStore::SetAsideUnreadableFile(const std::string& reason) {
   const fs::path keptAs = UnusedDamagedName(file_);
   std::error_code error;
   fs::rename(file_, keptAs, error);
-  loadProblem_ = "Saved preferences " + file_.string() + " " + reason + "; ";
+  if (!error) damagedCopy_ = keptAs;
+  loadProblem_ = label_ + " " + file_.string() + " " + reason + "; ";
   loadProblem_ += error ? "could not move it aside (" + error.message() + ")"
                         : "kept it as " + keptAs.string();
   loadProblem_ += " and started with no saved values.";
+}
+
+// The original stays untouched until its copy is safe; then the repaired
+// values replace it, so the damage is reported once and not at every start.
+void PreferenceStore::KeepCopyOfDamagedFile(const std::string& content, const std::string& reason) {
+  loadProblem_ = label_ + " " + file_.string() + " " + reason + "; ";
+  const fs::path keptAs = UnusedDamagedName(file_);
+  std::string error;
+  if (!WriteDurably(keptAs, content, O_EXCL, error)) {
+    loadProblem_ += "could not keep a copy (" + error + "); kept every entry that could be read.";
+    return;
+  }
+  damagedCopy_ = keptAs;
+  loadProblem_ += "kept a copy as " + keptAs.string() + " and every entry that could be read.";
+  if (!Flush(error)) loadProblem_ += " The repaired file is not written yet: " + error + ".";
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
@@ -250,8 +176,8 @@ int32_t PreferenceStore::GetInt(const std::string& key, int32_t fallback) const 
 }
 
 void PreferenceStore::SetInt(const std::string& key, int32_t value) {
-  assert(IsValidKey(key) && "preference keys are letters, digits, '_' and '.'");
-  if (!IsValidKey(key)) return;
+  assert(IsValidPreferenceKey(key) && "preference keys are letters, digits, '_' and '.'");
+  if (!IsValidPreferenceKey(key)) return;
   values_[key] = value;
 }
 
@@ -265,14 +191,13 @@ bool PreferenceStore::Flush(std::string& error) {
     error = "could not create folder " + folder.string() + ": " + folderError.message();
     return false;
   }
-  const fs::path staging = StagingFileFor(file_);
-  if (!WriteDurably(staging, Encode(values_), error)) {
-    ::unlink(staging.c_str());
+  if (!WriteDurably(staging_, EncodePreferences(values_), O_TRUNC, error)) {
+    ::unlink(staging_.c_str());
     return false;
   }
-  if (::rename(staging.c_str(), file_.c_str()) != 0) {
+  if (::rename(staging_.c_str(), file_.c_str()) != 0) {
     error = "could not replace " + file_.string() + ": " + SystemMessage(errno);
-    ::unlink(staging.c_str());
+    ::unlink(staging_.c_str());
     return false;
   }
   return SyncFolder(folder, error);

@@ -1,6 +1,5 @@
 #include "services/LocalGameServices.h"
 
-#include <iostream>
 #include <limits>
 #include <utility>
 
@@ -20,7 +19,7 @@ bool FitsTheFile(int64_t score) {
 }  // namespace
 
 LocalGameServices::LocalGameServices(std::filesystem::path file, bool offline)
-    : store_(std::move(file)), offline_(offline) {}
+    : store_(std::move(file), "Leaderboards"), offline_(offline) {}
 
 int64_t LocalGameServices::StoredBest(Leaderboard board) const {
   return store_.GetInt(KeyOf(board));
@@ -51,7 +50,7 @@ SubmitResult LocalGameServices::Store(int64_t score, Leaderboard board) {
   store_.SetInt(key, static_cast<int32_t>(score));
   std::string error;
   if (store_.Flush(error)) return SubmitResult::Success;
-  std::cerr << "orvane: leaderboards not saved: " << error << "\n";
+  saveFailure_.Report("orvane: leaderboards not saved: " + error);
   // The board must not show what the file does not hold.
   store_.SetInt(key, best);
   return SubmitResult::ScoreSubmitFailed;

@@ -8,6 +8,7 @@
 
 #include "engine/GameServices.h"
 #include "engine/PreferenceStore.h"
+#include "engine/RepeatedFailure.h"
 
 namespace eng {
 
@@ -59,6 +60,7 @@ class LocalGameServices : public GameServices {
   SubmitResult Store(int64_t score, Leaderboard board);
 
   PreferenceStore store_;
+  RepeatedFailure saveFailure_;
   bool offline_;
   bool signedIn_ = false;
   OpenView openView_;
