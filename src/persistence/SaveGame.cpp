@@ -79,6 +79,15 @@ void SaveGame::Save() {
   if (!store->Flush(error)) saveFailure_.Report("orvane: cannot save progress: " + error);
 }
 
+std::string SaveGame::RepairNotice() const {
+  const eng::PreferenceStore* store = Store();
+  if (!store || store->LoadProblem().empty()) return "";
+  std::string notice = "Your saved progress was damaged and has been repaired.";
+  if (!store->DamagedCopy().empty())
+    notice += " A copy of the damaged file is kept as\n" + store->DamagedCopy().string();
+  return notice;
+}
+
 void SaveGame::ResetProgress() {
   if (eng::PreferenceStore* store = Store()) store->DeleteAll();
   gameManager->saveData.ResetToDefaults(TodayOf(scene()));

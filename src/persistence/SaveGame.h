@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -36,6 +37,9 @@ class SaveGame : public eng::Component {
   // reported (once until its reason changes) and the game goes on; the next
   // save tries again.
   void Save();
+  // What the start screen tells the player when the saved progress was
+  // damaged and had to be repaired as it loaded; empty after a clean load.
+  std::string RepairNotice() const;
   // The developer's reset: empties the store and puts the record back to its
   // defaults. Nothing is written until the next Save.
   void ResetProgress();

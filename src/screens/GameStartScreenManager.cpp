@@ -21,6 +21,7 @@ void PlayButtonSound() {
 }  // namespace
 
 void GameStartScreenManager::OnEnable() {
+  ShowRepairNoticeOnce();
   eng::GameObject* holder = scene().FindWithTag(tags::kGameManager);
   gameManager = holder ? holder->GetComponent<GameManager>() : nullptr;
   if (!gameManager) return;
@@ -90,6 +91,14 @@ void GameStartScreenManager::ShowHelp(const char* message) {
   ShowAgain(textHelp->gameObject());
 }
 
+void GameStartScreenManager::ShowRepairNoticeOnce() {
+  const std::string notice =
+      !repairNoticeShown_ && SaveGame::Instance ? SaveGame::Instance->RepairNotice() : "";
+  repairNoticeShown_ = true;
+  textRepairNotice->text = notice;
+  textRepairNotice->gameObject().SetActive(!notice.empty());
+}
+
 void GameStartScreenManager::ShowSelectedPet(int pet) {
   ShowPetOnButton(*textPetButton, *imagePetButton, *imageArrayScriptPetButton, pet);
 }
@@ -100,6 +109,7 @@ void GameStartScreenManager::Reflect(eng::FieldReader& f) {
   f.Field("imagePetButton", imagePetButton);
   f.Field("imageEndlessLock", imageEndlessLock);
   f.Field("textHelp", textHelp);
+  f.Field("textRepairNotice", textRepairNotice);
 }
 
 void GameStartScreenManager::Methods(eng::MethodTable& t) {

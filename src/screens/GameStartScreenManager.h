@@ -25,6 +25,8 @@ class GameStartScreenManager : public eng::Component {
   eng::Ref<eng::UiImage> imagePetButton;                 // while a pet is chosen
   eng::Ref<eng::UiImage> imageEndlessLock;
   eng::Ref<eng::UiText> textHelp;
+  // Says, the first time the screen shows, that saved progress was repaired.
+  eng::Ref<eng::UiText> textRepairNotice;
 
   // Found again each time the screen is shown.
   eng::Ref<GameManager> gameManager;
@@ -46,6 +48,9 @@ class GameStartScreenManager : public eng::Component {
   void StartGame();
   void ShowHelp(const char* message);
   void ShowSelectedPet(int pet);
+  void ShowRepairNoticeOnce();
+
+  bool repairNoticeShown_ = false;
 };
 
 }  // namespace Orvane

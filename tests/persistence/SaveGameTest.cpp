@@ -148,5 +148,32 @@ TEST_F(SavedProgress, AFailingSaveIsReportedOnceUntilItsReasonChanges) {
   EXPECT_EQ(unwritable.GetInt("orvane.bestScore"), 9);
 }
 
+// A hand-edited save with one bad entry: the player keeps everything else,
+// and the first-run cut-scene does not play again.
+TEST(SavedProgressRepair, OneBadEntryCostsOnlyThatEntry) {
+  eng::testkit::TempFolder folder;
+  const auto file = folder.Write("prefs.json", R"({"values": {
+      "orvane.saveMarker": 1, "orvane.numGamesPlayed": 40, "orvane.bestScore": 12.5,
+      "orvane.musicOn": 0, "orvane.soundFXOn": 0, "orvane.ratedGameState": -1,
+      "orvane.ratedGameDayOfYear": 90, "orvane.selectedPet": 2, "orvane.arcadeStage": 1,
+      "orvane.endlessUnlocked": 1, "orvane.arcadeDeaths": 7}})");
+  eng::PreferenceStore store(file);
+  RunManagerScene s(&store);
+  s.Start();
+  const SaveData& d = s.gm->saveData;
+  EXPECT_FALSE(s.gm->justInstalled);
+  EXPECT_EQ(d.bestScore, 0);  // the default
+  EXPECT_EQ(d.numGamesPlayed, 40);
+  EXPECT_EQ(d.musicOn, 0);
+  EXPECT_EQ(d.soundFXOn, 0);
+  EXPECT_EQ(d.ratedGameState, -1);
+  EXPECT_EQ(d.ratedGameDayOfYear, 90);
+  EXPECT_EQ(d.selectedPet, 2);
+  EXPECT_EQ(d.arcadeStage, 1);
+  EXPECT_EQ(d.arcadeDeaths, 7);
+  EXPECT_NE(s.saver->RepairNotice().find(store.DamagedCopy().string()), std::string::npos)
+      << s.saver->RepairNotice();
+}
+
 }  // namespace
 }  // namespace Orvane::coretest

@@ -16,7 +16,7 @@ constexpr const char* kPetsLocked = "Defeat Bosses in Endless mode to unlock pet
 // The start screen as the run manager shows it at the start of the game.
 class GameStartScreenManagerTest : public ::testing::Test {
  protected:
-  GameStartScreenManagerTest() {
+  explicit GameStartScreenManagerTest(const std::string& storedFile = "") : world(storedFile) {
     GameStartScreenManager::GameStartPressed = false;
     eng::GameObject* root = world.Object("StartScreen");
     screen = root->AddComponent<GameStartScreenManager>();
@@ -27,6 +27,7 @@ class GameStartScreenManagerTest : public ::testing::Test {
     screen->imageEndlessLock = world.Image("EndlessLock", root);
     screen->textHelp = world.Text("Help", root);
     helpShows = screen->textHelp->gameObject().AddComponent<ShowCounter>();
+    screen->textRepairNotice = world.Text("RepairNotice", root);
     root->SetActive(false);
     world.Activate();
     world.SetPetThresholds({10, 20, 30});
@@ -136,6 +137,32 @@ TEST_F(GameStartScreenManagerTest, ButtonsDoNothingWithoutTheRunManager) {
   EXPECT_FALSE(GameStartScreenManager::GameStartPressed);
   EXPECT_TRUE(screen->gameObject().activeSelf());
   EXPECT_EQ(ButtonSounds(), 0);
+}
+
+// The stored best is not a number; everything else in the file is fine.
+class DamagedProgressStartScreenTest : public GameStartScreenManagerTest {
+ protected:
+  DamagedProgressStartScreenTest()
+      : GameStartScreenManagerTest(
+            R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.bestScore": "lots"}})") {}
+};
+
+TEST_F(DamagedProgressStartScreenTest, TheFirstShowSaysProgressWasRepairedAndWhereTheCopyIs) {
+  ShowWith(0, 0);
+  const eng::UiText& notice = *screen->textRepairNotice;
+  EXPECT_TRUE(Shown(notice));
+  EXPECT_NE(notice.text.find("repaired"), std::string::npos) << notice.text;
+  ASSERT_FALSE(world.prefs.DamagedCopy().empty());
+  EXPECT_NE(notice.text.find(world.prefs.DamagedCopy().string()), std::string::npos) << notice.text;
+
+  screen->gameObject().SetActive(false);
+  ShowWith(0, 0);
+  EXPECT_FALSE(Shown(notice)) << "said once";
+}
+
+TEST_F(GameStartScreenManagerTest, NoNoticeAfterACleanLoad) {
+  ShowWith(0, 0);
+  EXPECT_FALSE(Shown(*screen->textRepairNotice));
 }
 
 }  // namespace

@@ -28,10 +28,14 @@ eng::SceneServices ServicesFor(eng::AudioDevice& audio, eng::PreferenceStore& pr
   return services;
 }
 
+std::filesystem::path PrefsFile(const eng::testkit::TempFolder& folder, const std::string& text) {
+  return text.empty() ? folder.path() / "prefs.json" : folder.Write("prefs.json", text);
+}
+
 }  // namespace
 
-ScreenTestScene::ScreenTestScene()
-    : prefs(folder.path() / "prefs.json"),
+ScreenTestScene::ScreenTestScene(const std::string& storedFile)
+    : prefs(PrefsFile(folder, storedFile)),
       scene(ServicesFor(sounds, prefs)) {
   testkit::AddSoundManager(scene, kSoundSources, kClipSamples, KindOf);
 

@@ -35,7 +35,9 @@ class ShowCounter : public eng::Component {
 // screen's objects, call Activate, set the record, then Step.
 class ScreenTestScene {
  public:
-  ScreenTestScene();
+  // `storedFile`, when given, is the text of the preference file as the
+  // store finds it.
+  explicit ScreenTestScene(const std::string& storedFile = "");
 
   eng::testkit::TempFolder folder;
   testkit::RecordingAudioDevice sounds;
