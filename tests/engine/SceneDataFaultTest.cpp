@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ struct FaultCase {
   std::string faultyFile;        // the file the message must name
   std::string place;             // what follows the file name
   std::string expectedFragment;  // part of what the message says was expected
+  std::function<void(const TempFolder&)> setUp = {};  // other files the case needs
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
@@ -39,6 +42,20 @@ std::string AroundHero(const std::string& hero) {
   return R"({"templates": [{"name": "Spare"}],
             "objects": [{"name": "Before", "children": [{"name": "Kid"}]}, )" +
          hero + "]}";
+}
+
+// The hero with `levels` - 1 objects nested below him through "children".
+std::string NestedHero(int levels) {
+  std::string json = R"({"name": "c"})";
+  for (int i = 1; i < levels; ++i) json = R"({"name": "c", "children": [)" + json + "]}";
+  return R"({"name": "Hero", "children": [)" + json + "]}";
+}
+
+// The path of the object `levels` deep in NestedHero.
+std::string DeepestPlace(int levels) {
+  std::string path = "Hero";
+  for (int i = 1; i < levels; ++i) path += "/c";
+  return path;
 }
 
 FaultCase HeroFault(std::string name, const std::string& hero, std::string place, std::string fragment) {
@@ -89,6 +106,45 @@ std::vector<FaultCase> Faults() {
        "part.json", "Hero.SpriteRenderer.color", "colour"},
       {"InvalidJson", "{\"objects\": [\n  {\"name\": \"Before\",}\n]}", "", "scene.json", "not valid JSON",
        "line 2"},
+      // Nothing a file holds may end the start any other way than with one line.
+      HeroFault("NumberBeyondADouble", R"({"name": "Hero", "position": [1e999, 0]})", "not valid JSON",
+                "number overflow"),
+      HeroFault("NumberBeyondAFloat", R"({"name": "Hero", "position": [1e39, 0]})", "Hero.position",
+                "float's range"),
+      HeroFault("TuningBeyondAFloat",
+                R"({"name": "Hero", "components": [{"type": "UiText", "fontSize": 1e39}]})",
+                "Hero.UiText.fontSize", "float's range"),
+      HeroFault("SvgWidthThatIsNoNumber",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "art/dot.svg"}]})",
+                "Hero.SpriteRenderer.sprite", "a width and a height"),
+      HeroFault("PictureOutsideTheAssetFolder",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "../ok.svg"}]})",
+                "Hero.SpriteRenderer.sprite", "inside the asset folder"),
+      HeroFault("AbsolutePicturePath",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "/etc/passwd"}]})",
+                "Hero.SpriteRenderer.sprite", "inside the asset folder"),
+      HeroFault("PictureThatIsAFifo",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "art/pipe.svg"}]})",
+                "Hero.SpriteRenderer.sprite", "not a regular file"),
+      HeroFault("PictureTooLarge",
+                R"({"name": "Hero", "components": [{"type": "SpriteRenderer", "sprite": "art/big.svg"}]})",
+                "Hero.SpriteRenderer.sprite", "larger than"),
+      HeroFault("FontNameTooLong",
+                R"({"name": "Hero", "components": [{"type": "UiText", "font": ")" + std::string(300, 'f') +
+                    R"(.otf"}]})",
+                "Hero.UiText.font", "too long"),
+      HeroFault("ChildrenNestedTooDeep", NestedHero(33), DeepestPlace(32) + ".children", "32 deep"),
+      HeroFault("JsonNestedTooDeep", R"({"name": "Hero", "position": )" + std::string(200, '[') +
+                    std::string(200, ']') + "}",
+                "not valid JSON", "nested at most"),
+      {"IncludeOutsideTheFolder", R"({"include": ["../part.json"], "objects": [{"name": "Before"}]})", "",
+       "scene.json", "include[0]", "this file's folder"},
+      {"IncludeNameTooLong",
+       R"({"include": [")" + std::string(300, 'p') + R"(.json"], "objects": [{"name": "Before"}]})", "",
+       "scene.json", "include[0]", "too long"},
+      {"IncludeThatIsAFolder", R"({"include": ["part.json"], "objects": [{"name": "Before"}]})", "",
+       "part.json", "the file", "not a regular file",
+       [](const TempFolder& folder) { std::filesystem::create_directory(folder.path() / "part.json"); }},
   };
 }
 
@@ -98,6 +154,10 @@ class SceneDataFaultTest : public ::testing::TestWithParam<FaultCase> {
     RegisterEngineComponents();
     ComponentRegistry::Instance().Add<Links>();
     folder.Write("art/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+    folder.Write("art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="." height="10"></svg>)");
+    folder.Write("art/big.svg", R"(<svg width="10" height="10">)" +
+                                    std::string(AssetLibrary::kMaxPictureBytes, ' ') + "</svg>");
+    ::mkfifo((folder.path() / "art/pipe.svg").c_str(), 0600);
     scene.assets().SetRoot(folder.path());
   }
 
@@ -109,6 +169,7 @@ TEST_P(SceneDataFaultTest, StopsWithOneMessageNamingFilePlaceAndWhatWasExpected)
   const FaultCase& c = GetParam();
   const auto file = folder.Write("scene.json", c.scene);
   if (!c.part.empty()) folder.Write("part.json", c.part);
+  if (c.setUp) c.setUp(folder);
   try {
     LoadSceneFile(scene, file);
     FAIL() << "the load went through";

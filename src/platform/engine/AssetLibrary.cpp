@@ -1,19 +1,21 @@
 #include "engine/AssetLibrary.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <string_view>
 
 #include "engine/AudioDevice.h"
+#include "engine/RegularFile.h"
 
 namespace eng {
 
 namespace {
 
-bool ReadPngSize(std::ifstream& in, Vec2& size) {
-  unsigned char header[24];
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+bool ReadPngSize(const std::string& bytes, Vec2& size) {
+  if (bytes.size() < 24) return false;
+  const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
   static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (!std::equal(signature, signature + 8, header)) return false;
   auto be32 = [&](int at) {
@@ -24,31 +26,65 @@ bool ReadPngSize(std::ifstream& in, Vec2& size) {
   return size.x > 0 && size.y > 0;
 }
 
-bool ReadSvgSize(std::ifstream& in, Vec2& size) {
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string s = text.str();
+// A length such as "120" or "12.5"; anything else (".", "1.2.3") is not one.
+bool ParseLength(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && stop == end && std::isfinite(out) && out > 0;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The value of attribute `name` in the text of one element's opening tag,
+// such as width="120px"; empty when it is not there.
+std::string AttributeValue(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;
+    size_t i = at + name.size();
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string_view::npos) return "";
+    return std::string(tag.substr(i + 1, close - i - 1));
+  }
+  return "";
+}
+
+// A size in pixels: "120", "12.5" or "120px".
+bool ParsePixels(std::string text, float& out) {
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, "px") == 0) text.resize(text.size() - 2);
+  return ParseLength(text, out);
+}
+
+bool ReadSvgSize(const std::string& s, Vec2& size) {
   const auto open = s.find("<svg");
   if (open == std::string::npos) return false;
-  const std::string tag = s.substr(open, s.find('>', open) - open);
-  static const std::regex width(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])");
-  static const std::regex height(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
-  std::smatch w, h;
-  if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return false;
-  size = {std::stof(w[1].str()), std::stof(h[1].str())};
-  return size.x > 0 && size.y > 0;
+  const std::string_view tag = std::string_view(s).substr(open, s.find('>', open) - open);
+  return ParsePixels(AttributeValue(tag, "width"), size.x) &&
+         ParsePixels(AttributeValue(tag, "height"), size.y);
 }
 
 }  // namespace
 
+bool StaysInsideItsFolder(const std::filesystem::path& relative) {
+  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+  return std::none_of(relative.begin(), relative.end(),
+                      [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 bool ReadPictureSize(const std::filesystem::path& file, Vec2& size, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open picture " + file.string();
+  const RegularFile read = ReadRegularFile(file, AssetLibrary::kMaxPictureBytes);
+  if (read.outcome != RegularFile::Outcome::Read) {
+    error = "cannot open picture " + file.string() + (read.problem.empty() ? "" : ": it " + read.problem);
     return false;
   }
   const std::string ext = file.extension().string();
-  const bool ok = ext == ".png" ? ReadPngSize(in, size) : ext == ".svg" ? ReadSvgSize(in, size) : false;
+  const bool ok = ext == ".png"   ? ReadPngSize(read.bytes, size)
+                  : ext == ".svg" ? ReadSvgSize(read.bytes, size)
+                                  : false;
   if (!ok)
     error = ext == ".png" || ext == ".svg"
                 ? "cannot read the size of picture " + file.string() +
@@ -57,14 +93,24 @@ bool ReadPictureSize(const std::filesystem::path& file, Vec2& size, std::string&
   return ok;
 }
 
+bool AssetLibrary::Resolve(const std::string& relative, std::filesystem::path& file,
+                           std::string& error) const {
+  if (!StaysInsideItsFolder(relative)) {
+    error = "\"" + relative + "\" is not a path inside the asset folder";
+    return false;
+  }
+  file = root_ / relative;
+  return true;
+}
+
 bool AssetLibrary::LoadSprite(const std::string& relative, Sprite& out, std::string& error) {
   if (auto it = sprites_.find(relative); it != sprites_.end()) {
     out = it->second;
     return true;
   }
-  const std::filesystem::path file = root_ / relative;
+  std::filesystem::path file;
   Sprite s;
-  if (!ReadPictureSize(file, s.pixelSize, error)) return false;
+  if (!Resolve(relative, file, error) || !ReadPictureSize(file, s.pixelSize, error)) return false;
   s.picture = static_cast<int>(tables_.picturePaths.size());
   tables_.picturePaths.push_back(file.string());
   sprites_[relative] = s;
@@ -77,9 +123,11 @@ bool AssetLibrary::LoadFont(const std::string& relative, int& out, std::string& 
     out = it->second;
     return true;
   }
-  const std::filesystem::path file = root_ / relative;
-  if (!std::filesystem::is_regular_file(file)) {
-    error = "cannot find font " + file.string();
+  std::filesystem::path file;
+  if (!Resolve(relative, file, error)) return false;
+  const RegularFile font = ExamineRegularFile(file, kMaxFontBytes);
+  if (font.outcome != RegularFile::Outcome::Read) {
+    error = "cannot find font " + file.string() + (font.problem.empty() ? "" : ": it " + font.problem);
     return false;
   }
   out = static_cast<int>(tables_.fontPaths.size());
@@ -94,7 +142,9 @@ bool AssetLibrary::LoadClip(const std::string& relative, std::shared_ptr<AudioCl
     out = it->second;
     return true;
   }
-  auto clip = LoadWav(root_ / relative, error);
+  std::filesystem::path file;
+  if (!Resolve(relative, file, error)) return false;
+  auto clip = LoadWav(file, error);
   if (!clip) return false;
   if (audio_) audio_->Upload(*clip);
   clips_[relative] = clip;

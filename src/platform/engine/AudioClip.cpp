@@ -1,9 +1,9 @@
 #include "engine/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
+
+#include "engine/RegularFile.h"
 
 namespace eng {
 
@@ -93,12 +93,12 @@ std::string Decode(const std::vector<uint8_t>& bytes, const WavLayout& layout, A
 }  // namespace
 
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot open file";
+  const RegularFile read = ReadRegularFile(file, kMaxWavBytes);
+  if (read.outcome != RegularFile::Outcome::Read) {
+    error = file.string() + ": cannot open file" + (read.problem.empty() ? "" : ": it " + read.problem);
     return nullptr;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
 
   WavLayout layout;
   auto clip = std::make_shared<AudioClip>();

@@ -18,8 +18,12 @@ struct AudioClip {
   int deviceBuffer = -1;         // set by the device when uploaded
 };
 
-// Reads a RIFF/WAVE 16-bit PCM file. On failure returns nullptr and sets
-// `error` to one line naming the file and what was wrong.
+// The largest sound file read: over six minutes of CD-quality stereo.
+constexpr size_t kMaxWavBytes = 64 << 20;
+
+// Reads a RIFF/WAVE 16-bit PCM file, a regular file of at most kMaxWavBytes.
+// On failure returns nullptr and sets `error` to one line naming the file and
+// what was wrong.
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string& error);
 
 }  // namespace eng

@@ -21,5 +21,8 @@ struct RegularFile {
 // read, and never blocks: a FIFO cannot hang the start, nor a link to a
 // device fill the memory. Never throws.
 RegularFile ReadRegularFile(const std::filesystem::path& file, size_t maxBytes);
+// The same checks for a file that something else reads later (a font, a
+// picture the renderer decodes): Read means it may be, with no bytes taken.
+RegularFile ExamineRegularFile(const std::filesystem::path& file, size_t maxBytes);
 
 }  // namespace eng

@@ -1,11 +1,12 @@
 #include "engine/SceneBuilder.h"
 
-#include <fstream>
+#include <cmath>
 #include <set>
-#include <sstream>
 
+#include "engine/AssetLibrary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
+#include "engine/RegularFile.h"
 
 namespace eng {
 
@@ -32,6 +33,15 @@ void BuildContext::RunFixups() {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr size_t kMaxSceneFileBytes = 4 << 20;
+// Objects nest this deep at most through "children"; the JSON itself a
+// little deeper, for the components' fields. Deeper data only ever comes
+// from a fault, and would otherwise run the reader out of stack.
+constexpr int kMaxObjectDepth = 32;
+constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 16;
+
 const std::set<std::string> kObjectKeys = {"name",       "tag",      "active",
                                            "position",   "rotation", "scale",
                                            "components", "children", "keepAcrossScenes"};
@@ -40,13 +50,22 @@ Vec3 ReadVec3(const BuildContext& ctx, const json& j, const std::string& where, 
   if (!j.is_array() || j.size() < 2 || j.size() > 3)
     ctx.Fail(where, "a list of 2 or 3 numbers");
   for (const auto& n : j)
-    if (!n.is_number()) ctx.Fail(where, "a list of 2 or 3 numbers");
+    if (!n.is_number() || !std::isfinite(n.get<float>()))
+      ctx.Fail(where, "a list of 2 or 3 numbers within a float's range");
   return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fallback.z};
 }
 
+float ReadDegrees(const BuildContext& ctx, const json& j, const std::string& where) {
+  if (!j.is_number() || !std::isfinite(j.get<float>())) ctx.Fail(where, "a number of degrees");
+  return j.get<float>();
+}
+
 GameObject* BuildObject(BuildContext& ctx, const json& j, const std::string& parentPath,
-                        GameObject* parent, std::vector<GameObject*>& built) {
+                        GameObject* parent, std::vector<GameObject*>& built, int depth = 1) {
   const std::string here = parentPath.empty() ? "objects" : parentPath;
+  if (depth > kMaxObjectDepth)
+    ctx.Fail(here + ".children",
+             "objects nested at most " + std::to_string(kMaxObjectDepth) + " deep");
   if (!j.is_object()) ctx.Fail(here, "an object description");
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
     ctx.Fail(here, "an object with a \"name\"");
@@ -72,10 +91,7 @@ GameObject* BuildObject(BuildContext& ctx, const json& j, const std::string& par
   Transform& t = o->transform();
   if (j.contains("position")) t.SetLocalPosition(ReadVec3(ctx, j["position"], path + ".position", {}));
   if (j.contains("scale")) t.SetLocalScale(ReadVec3(ctx, j["scale"], path + ".scale", {1, 1, 1}));
-  if (j.contains("rotation")) {
-    if (!j["rotation"].is_number()) ctx.Fail(path + ".rotation", "a number of degrees");
-    t.SetLocalRotation(j["rotation"].get<float>());
-  }
+  if (j.contains("rotation")) t.SetLocalRotation(ReadDegrees(ctx, j["rotation"], path + ".rotation"));
   if (j.contains("keepAcrossScenes")) {
     if (!j["keepAcrossScenes"].is_boolean()) ctx.Fail(path + ".keepAcrossScenes", "true or false");
     if (j["keepAcrossScenes"].get<bool>()) scene.KeepAcrossScenes(o);
@@ -109,19 +125,43 @@ GameObject* BuildObject(BuildContext& ctx, const json& j, const std::string& par
   if (j.contains("children")) {
     const json& kids = j["children"];
     if (!kids.is_array()) ctx.Fail(path + ".children", "a list of objects");
-    for (const auto& kid : kids) BuildObject(ctx, kid, path, o, built);
+    for (const auto& kid : kids) BuildObject(ctx, kid, path, o, built, depth + 1);
   }
   return o;
 }
 
-json ParseFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw DataError(file.string() + ": cannot open the file");
+json ParseFile(const fs::path& file) {
+  const RegularFile read = ReadRegularFile(file, kMaxSceneFileBytes);
+  if (read.outcome == RegularFile::Outcome::Missing)
+    throw DataError(file.string() + ": cannot open the file");
+  if (read.outcome == RegularFile::Outcome::Refused)
+    throw DataError(file.string() + ": the file: expected a regular file of at most " +
+                    std::to_string(kMaxSceneFileBytes) + " bytes (it " + read.problem + ")");
+  const json::parser_callback_t limitDepth = [&file](int depth, json::parse_event_t event, json&) {
+    const bool opens = event == json::parse_event_t::object_start ||
+                       event == json::parse_event_t::array_start;
+    if (opens && depth >= kMaxJsonDepth)
+      throw DataError(file.string() + ": not valid JSON: expected lists and objects nested at most " +
+                      std::to_string(kMaxJsonDepth) + " deep");
+    return true;
+  };
   try {
-    return json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    return json::parse(read.bytes, limitDepth, true, /*ignore_comments=*/true);
   } catch (const json::parse_error& e) {
     throw DataError(file.string() + ": not valid JSON: " + e.what());
+  } catch (const json::exception& e) {
+    // A number beyond a double's range, for one.
+    throw DataError(file.string() + ": not valid JSON: expected numbers a double can hold (" +
+                    e.what() + ")");
   }
+}
+
+// The same file reached twice is refused, however its name is written.
+fs::path Canonical(const BuildContext& ctx, const fs::path& file, const std::string& where) {
+  std::error_code error;
+  fs::path canonical = fs::weakly_canonical(file, error);
+  if (error) ctx.Fail(where, "a file name that can be opened (" + error.message() + ")");
+  return canonical;
 }
 
 Template ReadTemplate(const BuildContext& ctx, const json& j, const std::string& where) {
@@ -133,7 +173,7 @@ Template ReadTemplate(const BuildContext& ctx, const json& j, const std::string&
   t.where = "templates/" + t.name;
   t.description = j;
   if (j.contains("position")) t.position = ReadVec3(ctx, j["position"], t.where + ".position", {});
-  if (j.contains("rotation") && j["rotation"].is_number()) t.rotation = j["rotation"].get<float>();
+  if (j.contains("rotation")) t.rotation = ReadDegrees(ctx, j["rotation"], t.where + ".rotation");
   return t;
 }
 
@@ -163,10 +203,10 @@ void LoadInto(Scene& scene, const std::filesystem::path& file, std::vector<GameO
     if (!value.is_array()) ctx.Fail("include", "a list of file names");
     for (size_t i = 0; i < value.size(); ++i) {
       const std::string where = "include[" + std::to_string(i) + "]";
-      if (!value[i].is_string()) ctx.Fail(where, "a file name");
+      if (!value[i].is_string() || !StaysInsideItsFolder(value[i].get<std::string>()))
+        ctx.Fail(where, "the name of a file in this file's folder or below it");
       const auto other = file.parent_path() / value[i].get<std::string>();
-      if (!seen.insert(std::filesystem::weakly_canonical(other)).second)
-        ctx.Fail(where, "a file not included twice");
+      if (!seen.insert(Canonical(ctx, other, where)).second) ctx.Fail(where, "a file not included twice");
       LoadInto(scene, other, built, ctx, templatesToCheck, seen);
       ctx.SetFile(file.string());
     }
@@ -211,8 +251,8 @@ void LoadSceneFile(Scene& scene, const std::filesystem::path& file) {
   BuildContext ctx(scene, file.string());
   std::vector<GameObject*> built;
   std::vector<const Template*> templates;
-  std::set<std::filesystem::path> seen{std::filesystem::weakly_canonical(file)};
   try {
+    std::set<fs::path> seen{Canonical(ctx, file, "the file name")};
     LoadInto(scene, file, built, ctx, templates, seen);
     ctx.RunFixups();
     // Build every template once so its faults stop the start, not a spawn.
@@ -232,10 +272,15 @@ void LoadSceneFile(Scene& scene, const std::filesystem::path& file) {
       }
       scene.DestroyUnbuilt(trial);
     }
-  } catch (...) {
+  } catch (const DataError&) {
     scene.DestroyUnbuilt(built);
     scene.ClearForNewScene();
     throw;
+  } catch (const std::exception& e) {
+    // Whatever else a file can provoke still ends the start with one line.
+    scene.DestroyUnbuilt(built);
+    scene.ClearForNewScene();
+    throw DataError(file.string() + ": cannot be loaded: " + e.what());
   }
   for (GameObject* o : built)
     if (!o->parent()) scene.MarkLive(*o);
