@@ -1,8 +1,13 @@
 #include "core/GameManager.h"
 #include "enemies/GodsManager.h"
+#include "enemies/LightningScript.h"
 #include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
 #include "engine/FieldReader.h"
+#include "engine/SpriteRenderer.h"
+#include "persistence/SaveGame.h"
+#include "presentation/MyTween.h"
+#include "presentation/SpriteArrayScript.h"
 #include "presentation/ImageArrayScript.h"
 #include "screens/GameStartScreenManager.h"
 #include "screens/PetUnlockScreen.h"
@@ -18,7 +23,7 @@ void GameManagerTypes::StageStruct::Reflect(eng::FieldReader& f) {
 }
 
 void GameManagerTypes::StageArrayClass::Reflect(eng::FieldReader& f) {
-  f.Field("stageStructs", stageStructs);
+  f.RequiredList("stageStructs", stageStructs, 1, "a level of one stage or more");
 }
 
 // The companion shows two frames of its pet, so a pet with fewer is a fault
@@ -31,70 +36,72 @@ void GameManagerTypes::UnlockablePetsStruct::Reflect(eng::FieldReader& f) {
 
 void GameManager::Reflect(eng::FieldReader& f) {
   f.Field("gameMode", gameMode);
-  f.Field("gameStartScreenManager", gameStartScreenManager);
-  f.Field("arcadeIntro", arcadeIntro);
-  f.Field("arcadeStageCompleteScreen", arcadeStageCompleteScreen);
-  f.Field("textArcadeStageUnlockedEndless", textArcadeStageUnlockedEndless);
-  f.Field("arcadeGameCompleteScreen", arcadeGameCompleteScreen);
-  f.Field("textArcadeGameCompleteParishedXTimes", textArcadeGameCompleteParishedXTimes);
-  f.Field("godsManager", godsManager);
-  f.Field("bossEnergyParent", bossEnergyParent);
-  f.Field("imageBossEnergy", imageBossEnergy);
-  f.Field("textDebug", textDebug);
-  f.Field("petUnlockScreenScript", petUnlockScreenScript);
-  f.Field("healthArea", healthArea);
-  f.Field("imageHealth", imageHealth);
-  f.Field("cameraTransform", cameraTransform);
+  f.Required("gameStartScreenManager", gameStartScreenManager);
+  f.Required("arcadeIntro", arcadeIntro);
+  f.Required("arcadeStageCompleteScreen", arcadeStageCompleteScreen);
+  f.Required("textArcadeStageUnlockedEndless", textArcadeStageUnlockedEndless);
+  f.Required("arcadeGameCompleteScreen", arcadeGameCompleteScreen);
+  f.Required("textArcadeGameCompleteParishedXTimes", textArcadeGameCompleteParishedXTimes);
+  f.Required("godsManager", godsManager);
+  f.Required("bossEnergyParent", bossEnergyParent);
+  f.RequiredWith<eng::UiRect>("imageBossEnergy", imageBossEnergy);
+  f.Required("textDebug", textDebug);
+  f.Required("petUnlockScreenScript", petUnlockScreenScript);
+  f.Required("healthArea", healthArea);
+  f.RequiredList("imageHealth", imageHealth, 3, "three health icons or more");
+  f.Required("cameraTransform", cameraTransform);
   f.Field("lightningTargetPlayerPerc", lightningTargetPlayerPerc);
   f.Field("cameraShakeAmount", cameraShakeAmount);
-  f.Field("cameraShakeDuration", cameraShakeDuration);
+  f.Duration("cameraShakeDuration", cameraShakeDuration);
   f.Field("orvaneLeavesScreenArcadeSpeed", orvaneLeavesScreenArcadeSpeed);
-  f.Field("stages", stages);
-  f.Field("stagesArcadeList", stagesArcadeList);
+  f.RequiredList("stages", stages, 1, "an ENDLESS table of one stage or more");
+  f.RequiredList("stagesArcadeList", stagesArcadeList, 1, "one ARCADE level or more");
   f.Field("pets", pets);
   f.Field("numObstaclesIncreasePerRound", numObstaclesIncreasePerRound);
-  f.Field("gameNameObject", gameNameObject);
-  f.Field("textTouchToStart", textTouchToStart);
-  f.Field("textTapToFly", textTapToFly);
-  f.Field("imageArrayScriptHandTouch", imageArrayScriptHandTouch);
-  f.Field("textScore", textScore);
-  f.Field("textStage", textStage);
-  f.Field("textStageArcadeNumber", textStageArcadeNumber);
-  f.Field("textStageArcadeStageComplete", textStageArcadeStageComplete);
-  f.Field("textDaedalus", textDaedalus);
-  f.Field("textMinos", textMinos);
-  f.Field("orvane", orvane);
-  f.Field("orvanePet", orvanePet);
-  f.Field("tower", tower);
-  f.Field("transformOrvaneTowerStart", transformOrvaneTowerStart);
-  f.Field("transformOrvaneTowerEnd", transformOrvaneTowerEnd);
-  f.Field("towerLeftmostPosition", towerLeftmostPosition);
-  f.Field("orvaneRightmostTransformArcade", orvaneRightmostTransformArcade);
-  f.Field("thoughtBubble", thoughtBubble);
-  f.Field("sky1", sky1);
-  f.Field("sky2", sky2);
-  f.Field("skyTop", skyTop);
-  f.Field("pillarPrefab", pillarPrefab);
-  f.Field("harpyPrefab", harpyPrefab);
-  f.Field("lightningPrefab", lightningPrefab);
+  f.Required("gameNameObject", gameNameObject);
+  f.Required("textTouchToStart", textTouchToStart);
+  f.Required("textTapToFly", textTapToFly);
+  f.Required("imageArrayScriptHandTouch", imageArrayScriptHandTouch);
+  f.Required("textScore", textScore);
+  f.RequiredWith<MyTween>("textStage", textStage);
+  f.Required("textStageArcadeNumber", textStageArcadeNumber);
+  f.Required("textStageArcadeStageComplete", textStageArcadeStageComplete);
+  f.Required("textDaedalus", textDaedalus);
+  f.Required("textMinos", textMinos);
+  f.Required("orvane", orvane);
+  f.RequiredWith<SpriteArrayScript>("orvanePet", orvanePet);
+  f.Required("tower", tower);
+  f.Required("transformOrvaneTowerStart", transformOrvaneTowerStart);
+  f.Required("transformOrvaneTowerEnd", transformOrvaneTowerEnd);
+  f.Required("towerLeftmostPosition", towerLeftmostPosition);
+  f.Required("orvaneRightmostTransformArcade", orvaneRightmostTransformArcade);
+  f.Required("thoughtBubble", thoughtBubble);
+  f.RequiredWith<eng::SpriteRenderer>("sky1", sky1);
+  f.RequiredWith<eng::SpriteRenderer>("sky2", sky2);
+  f.RequiredWith<eng::SpriteRenderer>("skyTop", skyTop);
+  f.Required("pillarPrefab", pillarPrefab);
+  f.Required("harpyPrefab", harpyPrefab);
+  f.RequiredTemplateWith<LightningScript>("lightningPrefab", lightningPrefab);
   f.Field("phoenixPrefab", phoenixPrefab);
   f.Field("medusaPrefab", medusaPrefab);
   f.Field("dragonPrefab", dragonPrefab);
   f.Field("chimeraPrefab", chimeraPrefab);
   f.Field("argusPrefab", argusPrefab);
-  f.Field("harpyTopTransform", harpyTopTransform);
-  f.Field("harpyBottomTransform", harpyBottomTransform);
-  f.Field("harpyFlyToTransform", harpyFlyToTransform);
-  f.Field("lightningTopTransform", lightningTopTransform);
-  f.Field("lightningBottomTransform", lightningBottomTransform);
-  f.Field("leftmostSkyTransform", leftmostSkyTransform);
+  f.Required("harpyTopTransform", harpyTopTransform);
+  f.Required("harpyBottomTransform", harpyBottomTransform);
+  f.Required("harpyFlyToTransform", harpyFlyToTransform);
+  f.Required("lightningTopTransform", lightningTopTransform);
+  f.Required("lightningBottomTransform", lightningBottomTransform);
+  f.Required("leftmostSkyTransform", leftmostSkyTransform);
   f.Field("skySpeed", skySpeed);
   f.Field("pillarSpeed", pillarSpeed);
-  f.Field("spawnTimeBetweenPillars", spawnTimeBetweenPillars);
-  f.Field("spawnTimeBetweenHarpys", spawnTimeBetweenHarpys);
-  f.Field("randomDeltaBetweenHarpys", randomDeltaBetweenHarpys);
-  f.Field("flashScreenImage", flashScreenImage);
+  f.Duration("spawnTimeBetweenPillars", spawnTimeBetweenPillars);
+  f.Duration("spawnTimeBetweenHarpys", spawnTimeBetweenHarpys);
+  f.Duration("randomDeltaBetweenHarpys", randomDeltaBetweenHarpys);
+  f.Required("flashScreenImage", flashScreenImage);
   CheckBossTemplates(f);
+  // Every part of the game reaches the saved progress through it.
+  f.NeedsBeside<SaveGame>(*this);
 }
 
 void GameManager::Methods(eng::MethodTable& t) {

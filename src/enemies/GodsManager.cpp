@@ -8,13 +8,17 @@
 namespace Orvane {
 
 void GodsManager::SpawnStruct::Reflect(eng::FieldReader& f) {
-  f.Field("delayBeforeStart", delayBeforeStart);
-  f.Field("startTrans", startTrans);
+  f.Duration("delayBeforeStart", delayBeforeStart);
   f.Field("attackMethod", attackMethod);
+  // Only bolts sent straight across start from a marker of their own.
+  if (attackMethod == AttackMethod::STRAIGHT_ACROSS)
+    f.Required("startTrans", startTrans);
+  else
+    f.Field("startTrans", startTrans);
   f.Field("attackSpeed", attackSpeed);
   f.Field("numShots", numShots);
-  f.Field("minDelayBetweenShots", minDelayBetweenShots);
-  f.Field("maxDelayBetweenShots", maxDelayBetweenShots);
+  f.Duration("minDelayBetweenShots", minDelayBetweenShots);
+  f.Duration("maxDelayBetweenShots", maxDelayBetweenShots);
 }
 
 const std::vector<GodsManager::SpawnStruct>* GodsManager::TableFor(GodsAttackType type) const {
@@ -116,6 +120,7 @@ void GodsManager::Reflect(eng::FieldReader& f) {
   f.Field("attackType1", attackType1);
   f.Field("attackType2", attackType2);
   f.Field("attackType3", attackType3);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
 }
 
 }  // namespace Orvane

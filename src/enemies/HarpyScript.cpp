@@ -133,16 +133,18 @@ eng::Routine HarpyScript::FlapAnimation(eng::Ref<SpriteArrayScript> spriteArray,
 }
 
 void HarpyScript::Reflect(eng::FieldReader& f) {
-  f.Field("flyToSpotDuration", flyToSpotDuration);
-  f.Field("flyToSpotDurationRandomRange", flyToSpotDurationRandomRange);
-  f.Field("hoverDuration", hoverDuration);
-  f.Field("hoverDurationRandomRange", hoverDurationRandomRange);
-  f.Field("flapMinDuration", flapMinDuration);
-  f.Field("flapMaxDuration", flapMaxDuration);
+  f.Duration("flyToSpotDuration", flyToSpotDuration);
+  f.Duration("flyToSpotDurationRandomRange", flyToSpotDurationRandomRange);
+  f.Duration("hoverDuration", hoverDuration);
+  f.Duration("hoverDurationRandomRange", hoverDurationRandomRange);
+  f.Duration("flapMinDuration", flapMinDuration);
+  f.Duration("flapMaxDuration", flapMaxDuration);
   f.Field("floatSpeed", floatSpeed);
   f.Field("floatScalar", floatScalar);
   f.Field("attackSpeed", attackSpeed);
   f.Field("attackSpeedRandomRange", attackSpeedRandomRange);
+  f.NeedsBeside<SpriteArrayScript>(*this);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
 }
 
 }  // namespace Orvane

@@ -24,6 +24,9 @@ void LightningScript::Update() {
   cachedTransform->SetPosition(p);
 }
 
-void LightningScript::Reflect(eng::FieldReader& f) { f.Field("speed", speed); }
+void LightningScript::Reflect(eng::FieldReader& f) {
+  f.Field("speed", speed);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+}
 
 }  // namespace Orvane

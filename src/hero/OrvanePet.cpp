@@ -16,7 +16,10 @@ constexpr float kCatchUpPerFrame = 0.1f;
 
 }  // namespace
 
-void OrvanePet::Reflect(eng::FieldReader& f) { f.Field("petOffset", petOffset); }
+void OrvanePet::Reflect(eng::FieldReader& f) {
+  f.Field("petOffset", petOffset);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+}
 
 void OrvanePet::OnCreate() {
   gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();

@@ -17,6 +17,7 @@ class PillarScript : public eng::Component {
 
   void OnCreate() override;
   void Update() override;
+  void Reflect(eng::FieldReader& f) override;
 
  private:
   eng::Ref<GameManager> gameManager;

@@ -38,17 +38,17 @@ float AdvanceFloatAngle(float floatAngle, float step) {
 
 void PlayerScript::Reflect(eng::FieldReader& f) {
   f.Field("playerHitNumBlinks", playerHitNumBlinks);
-  f.Field("playerHitBlinkDuration", playerHitBlinkDuration);
-  f.Field("nextFlapTimeMin", nextFlapTimeMin);
-  f.Field("nextFlapTimeMax", nextFlapTimeMax);
-  f.Field("stopFlapDelay", stopFlapDelay);
+  f.Duration("playerHitBlinkDuration", playerHitBlinkDuration);
+  f.Duration("nextFlapTimeMin", nextFlapTimeMin);
+  f.Duration("nextFlapTimeMax", nextFlapTimeMax);
+  f.Duration("stopFlapDelay", stopFlapDelay);
   f.Field("preGameFloatSpeed", preGameFloatSpeed);
   f.Field("preGameFloatScalar", preGameFloatScalar);
   f.Field("flapPower", flapPower);
   f.Field("gravity", gravity);
   f.Field("drag", drag);
   f.Field("sas", sas);
-  f.Field("deadBottomObject", deadBottomObject);
+  f.Required("deadBottomObject", deadBottomObject);
   f.Field("dieSpeed", dieSpeed);
   f.Field("dieRotateSpeed", dieRotateSpeed);
   f.Field("startPos", startPos);
@@ -56,6 +56,11 @@ void PlayerScript::Reflect(eng::FieldReader& f) {
   f.Field("healthMax", healthMax);
   f.Field("healthCurrent", healthCurrent);
   f.Field("allowAutoFlapSound", allowAutoFlapSound);
+  // Taken at creation from the hero's own object.
+  f.NeedsBeside<SpriteArrayScript>(*this);
+  f.NeedsBeside<eng::SpriteRenderer>(*this);
+  f.NeedsBeside<eng::PolygonCollider>(*this);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
 }
 
 void PlayerScript::Methods(eng::MethodTable& t) { t.Add("StopFlap", [this] { StopFlap(); }); }

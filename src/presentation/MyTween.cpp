@@ -121,18 +121,18 @@ void MyTween::StepColor(double now) {
 
 void MyTween::Reflect(eng::FieldReader& f) {
   f.Field("scaleEnabled", scaleEnabled);
-  f.Field("scaleTime", scaleTime);
+  f.Duration("scaleTime", scaleTime);
   f.Field("endScale", endScale);
   f.Field("scaleRelative", scaleRelative);
   f.Field("scaleCompleteCallback", scaleCompleteCallback);
   f.Field("colorEnabled", colorEnabled);
-  f.Field("colorTime", colorTime);
-  f.Field("colorDelay", colorDelay);
+  f.Duration("colorTime", colorTime);
+  f.Duration("colorDelay", colorDelay);
   f.Field("endColor", endColor);
   f.Field("colorCompleteCallback", colorCompleteCallback);
   f.Field("moveEnabled", moveEnabled);
-  f.Field("moveTime", moveTime);
-  f.Field("moveDelay", moveDelay);
+  f.Duration("moveTime", moveTime);
+  f.Duration("moveDelay", moveDelay);
   f.Field("endPosition", endPosition);
   f.Field("moveRelative", moveRelative);
   f.Field("moveCompleteCallback", moveCompleteCallback);

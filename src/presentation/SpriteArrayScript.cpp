@@ -37,7 +37,7 @@ void SpriteArrayScript::Update() { UpdateSprite(); }
 void SpriteArrayScript::Reflect(eng::FieldReader& f) {
   f.Field("spriteArray", spriteArray);
   f.Field("autoAnimate", autoAnimate);
-  f.Field("autoAnimateDelay", autoAnimateDelay);
+  f.Duration("autoAnimateDelay", autoAnimateDelay);
   f.Field("index", index);
 }
 

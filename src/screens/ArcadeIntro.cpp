@@ -145,13 +145,13 @@ eng::UiText* ArcadeIntro::TextOf(Speaker speaker) const {
 
 void ArcadeIntro::Reflect(eng::FieldReader& f) {
   f.Field("speechLines", speechLines);
-  f.Field("daedalusObject", daedalusObject);
-  f.Field("minosObject", minosObject);
-  f.Field("bubbleDaedalus", bubbleDaedalus);
-  f.Field("bubbleMinos", bubbleMinos);
-  f.Field("textDaedalus", textDaedalus);
-  f.Field("textMinos", textMinos);
-  f.Field("betweenLetterDelay", betweenLetterDelay);
+  f.Required("daedalusObject", daedalusObject);
+  f.Required("minosObject", minosObject);
+  f.Required("bubbleDaedalus", bubbleDaedalus);
+  f.Required("bubbleMinos", bubbleMinos);
+  f.Required("textDaedalus", textDaedalus);
+  f.Required("textMinos", textMinos);
+  f.Duration("betweenLetterDelay", betweenLetterDelay);
 }
 
 void ArcadeIntro::Methods(eng::MethodTable& t) {

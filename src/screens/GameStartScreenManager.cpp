@@ -104,12 +104,12 @@ void GameStartScreenManager::ShowSelectedPet(int pet) {
 }
 
 void GameStartScreenManager::Reflect(eng::FieldReader& f) {
-  f.Field("imageArrayScriptPetButton", imageArrayScriptPetButton);
-  f.Field("textPetButton", textPetButton);
-  f.Field("imagePetButton", imagePetButton);
-  f.Field("imageEndlessLock", imageEndlessLock);
-  f.Field("textHelp", textHelp);
-  f.Field("textRepairNotice", textRepairNotice);
+  f.Required("imageArrayScriptPetButton", imageArrayScriptPetButton);
+  f.Required("textPetButton", textPetButton);
+  f.Required("imagePetButton", imagePetButton);
+  f.Required("imageEndlessLock", imageEndlessLock);
+  f.Required("textHelp", textHelp);
+  f.Required("textRepairNotice", textRepairNotice);
 }
 
 void GameStartScreenManager::Methods(eng::MethodTable& t) {

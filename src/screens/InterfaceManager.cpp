@@ -193,30 +193,31 @@ eng::Routine InterfaceManager::FlashNewBest() {
 }
 
 void InterfaceManager::Reflect(eng::FieldReader& f) {
-  f.Field("gameObjectGameOver", gameObjectGameOver);
-  f.Field("buttonSettings", buttonSettings);
-  f.Field("soundButtonsArea", soundButtonsArea);
-  f.Field("buttonSoundFX", buttonSoundFX);
-  f.Field("buttonMusic", buttonMusic);
-  f.Field("imageDarken", imageDarken);
-  f.Field("textGameOverHeader", textGameOverHeader);
-  f.Field("scorePanel", scorePanel);
-  f.Field("arcadePanel", arcadePanel);
-  f.Field("textArcadeStage", textArcadeStage);
-  f.Field("textScore", textScore);
-  f.Field("textBest", textBest);
-  f.Field("flashDuration", flashDuration);
-  f.Field("textPetButton", textPetButton);
-  f.Field("imagePetButton", imagePetButton);
-  f.Field("imageArrayScriptPetButton", imageArrayScriptPetButton);
-  f.Field("petHighlight", petHighlight);
-  f.Field("button_DEBUGreset", button_DEBUGreset);
-  f.Field("textCredits", textCredits);
-  f.Field("textPetHelp", textPetHelp);
-  f.Field("textGameVersion", textGameVersion);
+  f.Required("gameObjectGameOver", gameObjectGameOver);
+  f.Required("buttonSettings", buttonSettings);
+  f.Required("soundButtonsArea", soundButtonsArea);
+  f.RequiredWith<ImageArrayScript>("buttonSoundFX", buttonSoundFX);
+  f.RequiredWith<ImageArrayScript>("buttonMusic", buttonMusic);
+  f.Required("imageDarken", imageDarken);
+  f.Required("textGameOverHeader", textGameOverHeader);
+  f.Required("scorePanel", scorePanel);
+  f.Required("arcadePanel", arcadePanel);
+  f.Required("textArcadeStage", textArcadeStage);
+  f.Required("textScore", textScore);
+  f.Required("textBest", textBest);
+  f.Duration("flashDuration", flashDuration);
+  f.Required("textPetButton", textPetButton);
+  f.Required("imagePetButton", imagePetButton);
+  f.Required("imageArrayScriptPetButton", imageArrayScriptPetButton);
+  f.Required("petHighlight", petHighlight);
+  f.Required("button_DEBUGreset", button_DEBUGreset);
+  f.Required("textCredits", textCredits);
+  f.Required("textPetHelp", textPetHelp);
+  f.Required("textGameVersion", textGameVersion);
   f.Field("storePageUrl", storePageUrl);
   f.Field("numGamesPlayedSinceLastAd", numGamesPlayedSinceLastAd);
   f.Field("lastAdShowedTime", lastAdShowedTime);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
 }
 
 void InterfaceManager::Methods(eng::MethodTable& t) {

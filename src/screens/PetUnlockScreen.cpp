@@ -39,6 +39,6 @@ void PetUnlockScreen::Update() {
   }
 }
 
-void PetUnlockScreen::Reflect(eng::FieldReader& f) { f.Field("imageArrayScript", imageArrayScript); }
+void PetUnlockScreen::Reflect(eng::FieldReader& f) { f.Required("imageArrayScript", imageArrayScript); }
 
 }  // namespace Orvane

@@ -3,36 +3,37 @@
 
 #include <string>
 
-#include "core/GameManager.h"
-#include "engine/TempFolder.h"
 #include "engine/FieldReader.h"
 #include "engine/Scene.h"
-#include "engine/SceneBuilder.h"
-#include "testkit/EveryComponent.h"
+#include "testkit/ShippedScene.h"
 
 namespace Orvane {
 namespace {
 
 using ::testing::HasSubstr;
+using nlohmann::json;
 
-// A run manager whose only data is one ARCADE level: pillars, then a phoenix.
-std::string LevelWithPhoenix(const std::string& moreFields) {
-  return R"({"templates": [{"name": "Phoenix", "tag": "Phoenix"}],
-             "objects": [{"name": "GameManager", "tag": "GameManager", "components": [
-               {"type": "GameManager", )" +
-         moreFields + R"(
-                "stagesArcadeList": [{"stageStructs": [
-                  {"type": "PILLARS", "numObjectsToSpawn": 3},
-                  {"type": "PHOENIX", "numObjectsToSpawn": 4}]}]}]}]})";
+// The game's scene with its first ARCADE level ending in a phoenix, given a
+// template of its own or none.
+void EndFirstLevelWithPhoenix(testkit::ShippedScene& data, bool withTemplate) {
+  data.Edit("game.json", [withTemplate](json& doc) {
+    json& run = testkit::ShippedScene::Component(testkit::ShippedScene::Object(doc, "GameManager"),
+                                                 "GameManager");
+    run["stagesArcadeList"][0]["stageStructs"] = {{{"type", "PILLARS"}, {"numObjectsToSpawn", 3}},
+                                                  {{"type", "PHOENIX"}, {"numObjectsToSpawn", 4}}};
+    run.erase("phoenixPrefab");
+    if (!withTemplate) return;
+    doc["templates"].push_back({{"name", "TestPhoenix"}, {"tag", "Phoenix"}});
+    run["phoenixPrefab"] = "TestPhoenix";
+  });
 }
 
 TEST(BossStageData, ABossStageNeedsItsBossTemplate) {
-  testkit::RegisterEveryComponent();
-  eng::testkit::TempFolder folder;
+  testkit::ShippedScene data;
+  EndFirstLevelWithPhoenix(data, false);
   eng::Scene scene;
-  const auto file = folder.Write("scene.json", LevelWithPhoenix(""));
   try {
-    eng::LoadSceneFile(scene, file);
+    data.LoadInto(scene);
     FAIL() << "a phoenix stage without a phoenix loaded";
   } catch (const eng::DataError& e) {
     EXPECT_THAT(e.what(), HasSubstr("stagesArcadeList[0].stageStructs[1].type: expected a "
@@ -41,11 +42,10 @@ TEST(BossStageData, ABossStageNeedsItsBossTemplate) {
 }
 
 TEST(BossStageData, WithItsTemplateTheBossStageLoads) {
-  testkit::RegisterEveryComponent();
-  eng::testkit::TempFolder folder;
+  testkit::ShippedScene data;
+  EndFirstLevelWithPhoenix(data, true);
   eng::Scene scene;
-  const auto file = folder.Write("scene.json", LevelWithPhoenix(R"("phoenixPrefab": "Phoenix",)"));
-  EXPECT_NO_THROW(eng::LoadSceneFile(scene, file));
+  EXPECT_NO_THROW(data.LoadInto(scene));
 }
 
 }  // namespace

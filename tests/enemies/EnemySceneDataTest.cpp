@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameManager.h"
 #include "enemies/GodsManager.h"
 #include "enemies/HarpyScript.h"
 #include "enemies/LightningScript.h"
@@ -12,8 +13,13 @@
 namespace Orvane {
 namespace {
 
+// Builds one object from data in a scene that has the run manager every
+// enemy looks for.
 eng::GameObject* Build(eng::Scene& scene, nlohmann::json description) {
   testkit::RegisterEveryComponent();
+  eng::GameObject* run = scene.CreateObject("GameManager");
+  run->SetTag("GameManager");
+  run->AddComponent<GameManager>();
   eng::Template t;
   t.name = "enemy";
   t.file = "enemies.json";
@@ -67,6 +73,7 @@ TEST(EnemySceneData, HarpyAndBoltTuningIsReadByName) {
                  {"floatScalar", 0.25},
                  {"attackSpeed", 4},
                  {"attackSpeedRandomRange", 1}},
+                {{"type", "SpriteArrayScript"}},
                 {{"type", "LightningScript"}, {"speed", 11}}}}});
   const HarpyScript& h = *o->GetComponent<HarpyScript>();
   EXPECT_FLOAT_EQ(h.flyToSpotDuration, 1.5f);

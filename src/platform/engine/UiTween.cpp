@@ -97,8 +97,8 @@ void UiTween::Reflect(FieldReader& f) {
   f.Field("to", to);
   f.Field("fromAlpha", fromAlpha);
   f.Field("toAlpha", toAlpha);
-  f.Field("duration", duration);
-  f.Field("delay", delay);
+  f.Duration("duration", duration);
+  f.Duration("delay", delay);
   f.Field("ease", ease);
   f.Field("repeat", repeat);
   f.Field("playOnShow", playOnShow);
