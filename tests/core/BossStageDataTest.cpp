@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/FieldReader.h"
@@ -19,6 +20,14 @@ void EndFirstLevelWithPhoenix(testkit::ShippedScene& data, bool withTemplate) {
   data.Edit("game.json", [withTemplate](json& doc) {
     json& run = testkit::ShippedScene::Component(testkit::ShippedScene::Object(doc, "GameManager"),
                                                  "GameManager");
+    // No other table asks for a phoenix.
+    const auto dropPhoenix = [](json& table) {
+      table.erase(std::remove_if(table.begin(), table.end(),
+                                 [](const json& stage) { return stage["type"] == "PHOENIX"; }),
+                  table.end());
+    };
+    dropPhoenix(run["stages"]);
+    for (json& level : run["stagesArcadeList"]) dropPhoenix(level["stageStructs"]);
     run["stagesArcadeList"][0]["stageStructs"] = {{{"type", "PILLARS"}, {"numObjectsToSpawn", 3}},
                                                   {{"type", "PHOENIX"}, {"numObjectsToSpawn", 4}}};
     run.erase("phoenixPrefab");

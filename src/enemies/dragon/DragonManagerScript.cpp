@@ -88,8 +88,11 @@ int32_t DragonManagerScript::AttacksDone() const {
 }
 
 void DragonManagerScript::Reflect(eng::FieldReader& f) {
-  f.Field("enterDuration", enterDuration);
+  f.Duration("enterDuration", enterDuration);
   f.Field("state", state);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+  f.NeedsTagged(tags::kDragonEnter);
+  f.NeedsTagged(tags::kDragonExit);
 }
 
 }  // namespace Orvane

@@ -72,13 +72,15 @@ eng::Routine DragonScript::FireAttack() {
 }
 
 void DragonScript::Reflect(eng::FieldReader& f) {
-  f.Field("nextAttackMin", nextAttackMin);
-  f.Field("nextAttackMax", nextAttackMax);
+  f.Duration("nextAttackMin", nextAttackMin);
+  f.Duration("nextAttackMax", nextAttackMax);
   f.Field("floatSpeed", floatSpeed);
   f.Field("floatScalar", floatScalar);
-  f.Field("fireballPrefab", fireballPrefab);
-  f.Field("transformFirePos", transformFirePos);
+  f.Required("fireballPrefab", fireballPrefab);
+  f.Required("transformFirePos", transformFirePos);
   f.Field("fireballsToSpawn", fireballsToSpawn);
+  f.NeedsBeside<SpriteArrayScript>(*this);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
 }
 
 }  // namespace Orvane

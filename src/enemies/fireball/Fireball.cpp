@@ -37,6 +37,9 @@ void Fireball::Update() {
   if (p.x < gameManager->leftmostSkyTransform->position().x) scene().Remove(&gameObject());
 }
 
-void Fireball::Reflect(eng::FieldReader& f) { f.Field("speed", speed); }
+void Fireball::Reflect(eng::FieldReader& f) {
+  f.Field("speed", speed);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+}
 
 }  // namespace Orvane

@@ -246,24 +246,27 @@ eng::Routine MedusaScript::LaserBeam() {
 }
 
 void MedusaScript::Reflect(eng::FieldReader& f) {
-  f.Field("nextAttackMin", nextAttackMin);
-  f.Field("nextAttackMax", nextAttackMax);
-  f.Field("nextFlapTimeMin", nextFlapTimeMin);
-  f.Field("nextFlapTimeMax", nextFlapTimeMax);
-  f.Field("enterDuration", enterDuration);
+  f.Duration("nextAttackMin", nextAttackMin);
+  f.Duration("nextAttackMax", nextAttackMax);
+  f.Duration("nextFlapTimeMin", nextFlapTimeMin);
+  f.Duration("nextFlapTimeMax", nextFlapTimeMax);
+  f.Duration("enterDuration", enterDuration);
   f.Field("finalAttackSpeed", finalAttackSpeed);
   f.Field("trackSpeed", trackSpeed);
   f.Field("floatSpeed", floatSpeed);
   f.Field("floatScalar", floatScalar);
-  f.Field("spriteArrayScriptHead", spriteArrayScriptHead);
-  f.Field("fullLaserTime", fullLaserTime);
-  f.Field("transformLaser", transformLaser);
+  f.Required("spriteArrayScriptHead", spriteArrayScriptHead);
+  f.Duration("fullLaserTime", fullLaserTime);
+  f.Required("transformLaser", transformLaser);
   f.Field("laserEndScale_1", laserEndScale_1);
   f.Field("laserEndScale_2", laserEndScale_2);
   f.Field("fireballsToSpawn", fireballsToSpawn);
   f.Field("state", state);
   f.Field("spinPose", spinPose);
   f.Field("spinPoseTurnSpeed", spinPoseTurnSpeed);
+  f.NeedsBeside<SpriteArrayScript>(*this);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+  f.NeedsTagged(tags::kPhoenixEnter);
 }
 
 }  // namespace Orvane

@@ -172,18 +172,23 @@ void PhoenixScript::Shoot(bool scored) {
 }
 
 void PhoenixScript::Reflect(eng::FieldReader& f) {
-  f.Field("nextAttackMin", nextAttackMin);
-  f.Field("nextAttackMax", nextAttackMax);
-  f.Field("nextFlapTimeMin", nextFlapTimeMin);
-  f.Field("nextFlapTimeMax", nextFlapTimeMax);
+  f.Duration("nextAttackMin", nextAttackMin);
+  f.Duration("nextAttackMax", nextAttackMax);
+  f.Duration("nextFlapTimeMin", nextFlapTimeMin);
+  f.Duration("nextFlapTimeMax", nextFlapTimeMax);
   f.Field("floatSpeed", floatSpeed);
   f.Field("floatScalar", floatScalar);
-  f.Field("enterDuration", enterDuration);
-  f.Field("fireballPrefab", fireballPrefab);
-  f.Field("transformFirePos", transformFirePos);
+  f.Duration("enterDuration", enterDuration);
+  f.Required("fireballPrefab", fireballPrefab);
+  f.Required("transformFirePos", transformFirePos);
   f.Field("fireballsToSpawn", fireballsToSpawn);
   f.Field("rapidFireShotsToSpawn", rapidFireShotsToSpawn);
   f.Field("phoenixState", phoenixState);
+  f.NeedsBeside<SpriteArrayScript>(*this);
+  f.NeedsBeside<eng::SpriteRenderer>(*this);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+  f.NeedsTagged(tags::kPhoenixEnter);
+  f.NeedsTagged(tags::kPhoenixExit);
 }
 
 }  // namespace Orvane

@@ -61,8 +61,8 @@ void HouseInterstitial::Log(const char* what) const {
 }
 
 void HouseInterstitial::Reflect(FieldReader& f) {
-  f.Field("card", card);
-  f.Field("closeHint", closeHint);
+  f.Required("card", card);
+  f.Required("closeHint", closeHint);
   f.Field("loadSeconds", loadSeconds);
   f.Field("minimumShowSeconds", minimumShowSeconds);
 }

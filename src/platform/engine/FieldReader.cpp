@@ -83,6 +83,13 @@ bool FieldReader::TemplateHasComponent(const Template& t, std::string_view type)
   });
 }
 
+void FieldReader::NeedsTagged(std::string_view tag) {
+  CheckWhenLinked(path_, [ctx = &context_, tag = std::string(tag)] {
+    return FindActiveWithTag(*ctx, tag) ? std::string()
+                                        : "an active object tagged \"" + tag + "\" in the scene";
+  });
+}
+
 // While the scene loads nothing is live yet, so this looks at every object,
 // as the game will once it runs.
 const GameObject* FieldReader::FindActiveWithTag(const BuildContext& ctx, const std::string& tag) {

@@ -115,6 +115,8 @@ class FieldReader {
                                              ComponentLabel<C>() + " component in the scene";
     });
   }
+  // The component finds the active object tagged `tag`, a marker of a place.
+  void NeedsTagged(std::string_view tag);
 
   // Complains about keys that no Field asked for, naming those it did.
   void Finish() const;

@@ -22,15 +22,19 @@
 namespace Orvane {
 namespace {
 
-// The game's world and Medusa's own file, not started: nothing runs, objects
-// only sit where the data puts them.
+// The game's world, the bosses' markers and Medusa's own file, not started:
+// nothing runs, objects only sit where the data puts them.
 class GameScene {
  public:
   GameScene() {
     testkit::RegisterEveryComponent();
     scene.assets().SetRoot(ORVANE_ASSET_DIR);
     scene.SetSortingLayers({"Background", "Default", "Foreground"});
-    for (const char* file : {"game_world.json", "game_medusa.json"})
+    // The hero and Medusa take the run manager by its tag.
+    eng::GameObject* run = scene.CreateObject("GameManager");
+    run->SetTag(std::string(tags::kGameManager));
+    run->AddComponent<GameManager>();
+    for (const char* file : {"game_world.json", "game_bosses.json", "game_medusa.json"})
       eng::LoadSceneFile(scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / file);
   }
 
