@@ -10,6 +10,18 @@
 namespace Orvane::coretest {
 namespace {
 
+// A run manager saving to a store of its own, with no pet on the way to
+// come between the death and the game-over panel.
+struct SavedRun {
+  SavedRun() { s.gm->pets[0].score = 100; }
+  // What a later start would find in the file.
+  eng::PreferenceStore Stored() const { return eng::PreferenceStore(folder.path() / "prefs.json"); }
+
+  eng::testkit::TempFolder folder;
+  eng::PreferenceStore store{folder.path() / "prefs.json"};
+  RunManagerScene s{&store};
+};
+
 TEST(Health, IconsDimTheLostHealthAndKeepTheColourOfTheFirst) {
   struct Case {
     int32_t health;
@@ -62,10 +74,8 @@ TEST(Death, SettlingUpdatesAndSavesTheCounters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    eng::testkit::TempFolder folder;
-    eng::PreferenceStore store(folder.path() / "prefs.json");
-    RunManagerScene s(&store);
-    s.gm->pets[0].score = 100;  // no pet on the way
+    SavedRun run;
+    RunManagerScene& s = run.s;
     s.Start();
     s.gm->saveData.bestScore = c.best;
     s.gm->saveData.numGamesPlayed = 4;
@@ -74,7 +84,7 @@ TEST(Death, SettlingUpdatesAndSavesTheCounters) {
     s.DieAndSettle();
     ASSERT_EQ(s.gm->gameState, GameState::GAME_OVER);
     EXPECT_EQ(s.gm->newHighScore, c.newHighScore);
-    const eng::PreferenceStore reread(folder.path() / "prefs.json");
+    const eng::PreferenceStore reread = run.Stored();
     EXPECT_EQ(reread.GetInt("orvane.bestScore", -1), c.bestAfter);
     EXPECT_EQ(reread.GetInt("orvane.numGamesPlayed", -1), 5);
     EXPECT_EQ(reread.GetInt("orvane.arcadeDeaths", -1), c.arcadeDeathsAfter);
@@ -149,10 +159,8 @@ TEST(Death, InThePauseAfterALevelTheNextRunStartsCleanly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    eng::testkit::TempFolder folder;
-    eng::PreferenceStore store(folder.path() / "prefs.json");
-    RunManagerScene s(&store);
-    s.gm->pets[0].score = 100;  // no pet on the way
+    SavedRun run;
+    RunManagerScene& s = run.s;
     s.gm->arcadeStageCompleteScreen->SetActive(false);
     s.Start();
     s.gm->saveData.arcadeStage = c.levelPlayed;
@@ -163,8 +171,7 @@ TEST(Death, InThePauseAfterALevelTheNextRunStartsCleanly) {
     s.DieAndSettle();
     ASSERT_EQ(s.gm->gameState, GameState::GAME_OVER);
     EXPECT_EQ(s.gm->saveData.arcadeStage, c.storedLevelAfter);
-    EXPECT_EQ(eng::PreferenceStore(folder.path() / "prefs.json").GetInt("orvane.arcadeStage", -1),
-              c.storedLevelAfter);
+    EXPECT_EQ(run.Stored().GetInt("orvane.arcadeStage", -1), c.storedLevelAfter);
 
     s.gm->playAgainButtonPressed = c.playAgainButton;
     if (c.playAgainButton == 2) {
@@ -181,16 +188,14 @@ TEST(Death, InThePauseAfterALevelTheNextRunStartsCleanly) {
 }
 
 TEST(Death, CountersAtTheLargestStoredNumberStayThere) {
-  eng::testkit::TempFolder folder;
-  eng::PreferenceStore store(folder.path() / "prefs.json");
-  RunManagerScene s(&store);
-  s.gm->pets[0].score = 100;
+  SavedRun run;
+  RunManagerScene& s = run.s;
   s.Start();
   s.gm->saveData.numGamesPlayed = std::numeric_limits<int32_t>::max();
   s.gm->saveData.arcadeDeaths = std::numeric_limits<int32_t>::max();
   s.BeginPlaying(GameMode::ARCADE);
   s.DieAndSettle();
-  const eng::PreferenceStore reread(folder.path() / "prefs.json");
+  const eng::PreferenceStore reread = run.Stored();
   EXPECT_EQ(reread.GetInt("orvane.numGamesPlayed"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(reread.GetInt("orvane.arcadeDeaths"), std::numeric_limits<int32_t>::max());
 }
