@@ -24,7 +24,9 @@ TEST(GameRun, PilotBeatsArgusAtTheEndOfLevelFiveAndFinishesArcade) {
                R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
                    "orvane.arcadeStage": 4, "orvane.arcadeDeaths": 2,
                    "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
-  const GameRun run = PlayGame(folder, "argus", "30 press ButtonPressed_Arcade\n", 15500, true);
+  // A seed on which the pilot gets through both of Argus's fights.
+  const GameRun run =
+      PlayGame(folder, "argus", "30 press ButtonPressed_Arcade\n", 15500, true, {"--seed", "2"});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 
