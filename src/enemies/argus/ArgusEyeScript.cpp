@@ -111,9 +111,10 @@ void ArgusEyeScript::ShowFrame(int frame) {
 
 void ArgusEyeScript::Reflect(eng::FieldReader& f) {
   f.Field("ID", ID);
-  f.Field("laser", laser);
-  f.Field("laserDurationMin", laserDurationMin);
-  f.Field("laserDurationMax", laserDurationMax);
+  f.Required("laser", laser);
+  f.Duration("laserDurationMin", laserDurationMin);
+  f.Duration("laserDurationMax", laserDurationMax);
+  f.NeedsTagged<GameManager>(tags::kGameManager);
 }
 
 }  // namespace Orvane

@@ -261,16 +261,16 @@ float ArgusManagerScript::RandomAttackDelay() {
 void ArgusManagerScript::Reflect(eng::FieldReader& f) {
   f.Field("argusEyeScript", argusEyeScript);
   f.Field("bodyRenderer", bodyRenderer);
-  f.Field("nextAttackTimeMin", nextAttackTimeMin);
-  f.Field("nextAttackTimeMax", nextAttackTimeMax);
+  f.Duration("nextAttackTimeMin", nextAttackTimeMin);
+  f.Duration("nextAttackTimeMax", nextAttackTimeMax);
   f.Field("rotationDistanceOfEyeball", rotationDistanceOfEyeball);
   f.Field("finalDistanceOfEyeball", finalDistanceOfEyeball);
-  f.Field("enterDuration", enterDuration);
+  f.Duration("enterDuration", enterDuration);
   f.Field("rotationSpeed", rotationSpeed);
-  f.Field("bringEyesInDuration", bringEyesInDuration);
-  f.Field("pushEyeballsOutDuration", pushEyeballsOutDuration);
-  f.Field("separateDuration", separateDuration);
-  f.Field("separatePauseDuration", separatePauseDuration);
+  f.Duration("bringEyesInDuration", bringEyesInDuration);
+  f.Duration("pushEyeballsOutDuration", pushEyeballsOutDuration);
+  f.Duration("separateDuration", separateDuration);
+  f.Duration("separatePauseDuration", separatePauseDuration);
   f.Field("eyeballSinSpeedMin", eyeballSinSpeedMin);
   f.Field("eyeballSinSpeedMax", eyeballSinSpeedMax);
   // The show moves eyes 0, 1 and 2 by place, and the eye with ID 0 alone
@@ -284,6 +284,8 @@ void ArgusManagerScript::Reflect(eng::FieldReader& f) {
     if (argusEyeScript.size() == kEyes && oneOfEach) return std::string();
     return std::string("three eyes whose IDs are 0, 1 and 2");
   });
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+  f.NeedsTagged(tags::kPhoenixEnter);
 }
 
 void ArgusManagerScript::Methods(eng::MethodTable& t) {

@@ -296,28 +296,39 @@ eng::Routine ChimeraScript::Swipe(eng::Vec3 swipePos, float fadeTime) {
 }
 
 void ChimeraScript::Reflect(eng::FieldReader& f) {
-  f.Field("spriteArrayWing", spriteArrayWing);
-  f.Field("spriteArrayTail", spriteArrayTail);
-  f.Field("spriteRendererBody", spriteRendererBody);
-  f.Field("spriteRendererWings", spriteRendererWings);
-  f.Field("spriteRendererTail", spriteRendererTail);
-  f.Field("nextAttackMin", nextAttackMin);
-  f.Field("nextAttackMax", nextAttackMax);
-  f.Field("nextFlapTimeMin", nextFlapTimeMin);
-  f.Field("nextFlapTimeMax", nextFlapTimeMax);
-  f.Field("nextTailMin", nextTailMin);
-  f.Field("nextTailMax", nextTailMax);
+  f.Required("spriteArrayWing", spriteArrayWing);
+  f.Required("spriteArrayTail", spriteArrayTail);
+  f.Required("spriteRendererBody", spriteRendererBody);
+  f.Required("spriteRendererWings", spriteRendererWings);
+  f.Required("spriteRendererTail", spriteRendererTail);
+  f.Duration("nextAttackMin", nextAttackMin);
+  f.Duration("nextAttackMax", nextAttackMax);
+  f.Duration("nextFlapTimeMin", nextFlapTimeMin);
+  f.Duration("nextFlapTimeMax", nextFlapTimeMax);
+  f.Duration("nextTailMin", nextTailMin);
+  f.Duration("nextTailMax", nextTailMax);
   f.Field("floatSpeed", floatSpeed);
   f.Field("floatScalar", floatScalar);
-  f.Field("enterDuration", enterDuration);
-  f.Field("fadeTimeSlow", fadeTimeSlow);
-  f.Field("fadeTimeFast", fadeTimeFast);
-  f.Field("specialAttackDuration", specialAttackDuration);
-  f.Field("specialAttackDelta", specialAttackDelta);
+  f.Duration("enterDuration", enterDuration);
+  f.Duration("fadeTimeSlow", fadeTimeSlow);
+  f.Duration("fadeTimeFast", fadeTimeFast);
+  f.Duration("specialAttackDuration", specialAttackDuration);
+  f.Duration("specialAttackDelta", specialAttackDelta);
   f.Field("specialMoveBackAmount", specialMoveBackAmount);
   f.Field("specialMoveSpeed", specialMoveSpeed);
   f.Field("attacksToTake", attacksToTake);
   f.Field("phoenixState", phoenixState);
+  // Its swipe, a child of its own tagged "ChimeraSwipe", shows and hurts
+  // through these.
+  f.CheckWhenLinked(f.path(), [this] {
+    const eng::GameObject* swipe = FindTagged(gameObject(), tags::kChimeraSwipe);
+    return swipe && swipe->GetComponent<eng::BoxCollider>() && swipe->GetComponent<eng::SpriteRenderer>()
+               ? std::string()
+               : std::string("a child tagged \"ChimeraSwipe\" with a BoxCollider and a SpriteRenderer");
+  });
+  f.NeedsTagged<GameManager>(tags::kGameManager);
+  f.NeedsTagged(tags::kPhoenixEnter);
+  f.NeedsTagged(tags::kPhoenixExit);
 }
 
 }  // namespace Orvane

@@ -21,9 +21,8 @@ ArgusScene::ArgusScene(uint64_t seed) : scene(testkit::WithAudio(audio), seed) {
   testkit::RegisterEveryComponent();
   testkit::AddSoundManager(scene, kSoundSources, kClipSamples);
   scene.assets().SetRoot(ORVANE_ASSET_DIR);
-  eng::LoadSceneFile(scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_argus.json");
-  template_ = scene.FindTemplate("Argus");
 
+  // His template takes these from the scene, so they are there before it loads.
   eng::GameObject* run = scene.CreateObject("GameManager");
   run->SetTag("GameManager");
   gm = run->AddComponent<GameManager>();
@@ -33,6 +32,9 @@ ArgusScene::ArgusScene(uint64_t seed) : scene(testkit::WithAudio(audio), seed) {
   eng::GameObject* spot = scene.CreateObject("PhoenixEnter");
   spot->SetTag("PhoenixEnter");
   spot->transform().SetPosition(kSpot);
+
+  eng::LoadSceneFile(scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_argus.json");
+  template_ = scene.FindTemplate("Argus");
 
   // Far to the left of every beam's end, so that nothing hurts him.
   eng::GameObject* orvane = scene.CreateObject("Orvane");

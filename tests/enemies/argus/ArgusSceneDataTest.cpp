@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "core/Tags.h"
 #include "enemies/argus/ArgusScene.h"
 #include "engine/Collider.h"
@@ -107,8 +108,10 @@ TEST_P(ArgusEyesData, ThreeEyesWithTheIdsZeroOneAndTwoAreNeeded) {
   for (size_t i = 0; i < c.ids.size(); ++i) {
     const std::string name = "Eye" + std::to_string(i);
     names.push_back(name);
-    children.push_back({{"name", name},
-                        {"components", {{{"type", "ArgusEyeScript"}, {"ID", c.ids[i]}}}}});
+    children.push_back(
+        {{"name", name},
+         {"components", {{{"type", "ArgusEyeScript"}, {"ID", c.ids[i]}, {"laser", name + "Laser"}}}},
+         {"children", {{{"name", name + "Laser"}}}}});
   }
   const nlohmann::json file = {
       {"templates",
@@ -118,6 +121,9 @@ TEST_P(ArgusEyesData, ThreeEyesWithTheIdsZeroOneAndTwoAreNeeded) {
          {"children", children}}}}};
   eng::testkit::TempFolder folder;
   eng::Scene scene;
+  // What Argus and his eyes take from the scene.
+  for (const char* tag : {"GameManager", "PhoenixEnter"}) scene.CreateObject(tag)->SetTag(tag);
+  scene.FindWithTag("GameManager")->AddComponent<GameManager>();
   const auto path = folder.Write("argus.json", file.dump());
   if (c.loads) {
     EXPECT_NO_THROW(eng::LoadSceneFile(scene, path));

@@ -26,12 +26,13 @@ class ArgusStage {
     testkit::RegisterEveryComponent();
     testkit::AddSoundManager(s.scene, 8, 1000);
     s.scene.assets().SetRoot(ORVANE_ASSET_DIR);
-    eng::LoadSceneFile(s.scene,
-                       std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_argus.json");
-    s.gm->argusPrefab = s.scene.FindTemplate("Argus");
+    // His template takes his spot from the scene, so it is there before it loads.
     eng::GameObject* spot = s.scene.CreateObject("PhoenixEnter");
     spot->SetTag("PhoenixEnter");
     spot->transform().SetPosition({4.6f, 0.4f, 0});
+    eng::LoadSceneFile(s.scene,
+                       std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_argus.json");
+    s.gm->argusPrefab = s.scene.FindTemplate("Argus");
     StageStruct argus = Stage(StageType::ARGUS, lasers);
     argus.stageStartCallback.Add(s.gm, "STAGEEVENT_StageStartCallbackArgus");
     s.gm->stagesArcadeList = {Level({Stage(StageType::PILLARS, 1), argus}),
