@@ -2,18 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
 using eng::AudioSource;
-
-namespace {
-
-// Game time counts frames of 1/60 s, which binary fractions cannot hold
-// exactly; a fade meant to end on a frame must not slip to the next one.
-constexpr double kTimeSlack = 1e-6;
-
-}  // namespace
 
 void SoundManager::SoundClipClass::Reflect(eng::FieldReader& fields) {
   fields.Required("audioClip", audioClip);
@@ -147,7 +140,7 @@ eng::Routine SoundManager::FadeSource(eng::Ref<AudioSource> source, float durati
   bool done = false;
   while (!done) {
     const double elapsed = Now() - startTime;
-    done = elapsed + kTimeSlack >= duration;
+    done = eng::ElapsedReaches(elapsed, duration);
     const float t = done ? 1.0f : static_cast<float>(elapsed / duration);
     source->SetVolume(startVolume + (endVolume - startVolume) * t);
     co_await eng::NextFrame{};

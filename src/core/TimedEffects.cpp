@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -15,17 +16,6 @@ constexpr float kCameraShakeDip = 0.05f;
 const eng::Scene& SceneOf(const eng::Component& c) { return c.scene(); }
 const eng::Scene& SceneOf(const eng::Transform& t) { return t.gameObject().scene(); }
 
-float Progress(double elapsed, float duration, bool& done) {
-  if (duration == 0) {
-    done = true;
-    return 1;
-  }
-  const double t = elapsed / duration;
-  if (t < 1) return static_cast<float>(t);
-  done = true;
-  return 1;
-}
-
 // Blends one value of the target from where it was at the start to endValue.
 // The step that reaches the end writes endValue exactly and calls back; the
 // routine then ends at its next step without touching the target again.
@@ -37,8 +27,10 @@ eng::Routine Transition(eng::Ref<Target> target, Read read, Write write, Value e
   const Value startValue = read(*target);
   bool done = false;
   while (!done) {
-    const float t = Progress(SceneOf(*target).Now() - startTime, duration, done);
-    write(*target, startValue * (1 - t) + endValue * t);
+    const eng::PhaseProgress p =
+        eng::PhaseAt(SceneOf(*target).Now() - startTime, duration, eng::PhaseEnd::AtEndInDouble);
+    done = p.done;
+    write(*target, startValue * (1 - p.t) + endValue * p.t);
     if (done && callback) callback();
     co_await eng::NextFrame{};
     if (!target) co_return;

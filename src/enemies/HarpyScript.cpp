@@ -11,19 +11,9 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
-
-namespace {
-
-// How far along a phase of `duration` seconds is, 1 once it is over; a phase
-// of no length is over at once.
-float PhaseProgress(double elapsed, float duration) {
-  if (duration <= 0) return 1;
-  return static_cast<float>(elapsed / duration);
-}
-
-}  // namespace
 
 void HarpyScript::OnCreate() {
   cachedTransform = &transform();
@@ -62,12 +52,9 @@ void HarpyScript::Update() {
 
 eng::Vec3 HarpyScript::FlyToSpot(eng::Vec3 p) {
   toPosition = {gameManager->harpyFlyToTransform->position().x, fromPosition.y, fromPosition.z};
-  float t = PhaseProgress(Now() - phaseStartTime, flyDuration);
-  if (t >= 1) {
-    t = 1;
-    harpyState = HarpyState::HOVERING;
-  }
-  const eng::Vec3 next = eng::Slerp(fromPosition, toPosition, t);
+  const eng::PhaseProgress flight = eng::PhaseAt(Now() - phaseStartTime, flyDuration);
+  if (flight.done) harpyState = HarpyState::HOVERING;
+  const eng::Vec3 next = eng::Slerp(fromPosition, toPosition, flight.t);
   if (harpyState == HarpyState::HOVERING) {
     // The bob is centred on where the harpy stood before its last step in.
     fromPosition = p;
@@ -77,10 +64,10 @@ eng::Vec3 HarpyScript::FlyToSpot(eng::Vec3 p) {
 }
 
 eng::Vec3 HarpyScript::Hover(eng::Vec3 p) {
-  floatAngle = AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
+  floatAngle = eng::AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
   floatOffset = std::sin(floatAngle) * floatScalar;
   const eng::Vec3 next{p.x, fromPosition.y + floatOffset, p.z};
-  if (PhaseProgress(Now() - phaseStartTime, hoverTime) >= 1) StartAttack(next);
+  if (eng::PhaseAt(Now() - phaseStartTime, hoverTime).done) StartAttack(next);
   return next;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -17,24 +18,13 @@ namespace {
 using GameState = GameManager::GameState;
 using SoundId = SoundManager::SoundId;
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kCreationGravity = -0.27f;
 constexpr double kFlapReturnSeconds = 0.1;
 constexpr float kAutoFlapReturnMargin = 0.01f;
 constexpr int kRestFrame = 0;
 constexpr int kFlapFrame = 1;
 
-// Game time counts frames of 1/60 s, which binary fractions cannot hold
-// exactly; a blink meant to toggle on a frame must not slip to the next one.
-constexpr double kTimeSlack = 1e-6;
-
 }  // namespace
-
-float AdvanceFloatAngle(float floatAngle, float step) {
-  floatAngle += step;
-  while (floatAngle > kTwoPi) floatAngle -= kTwoPi;
-  return floatAngle;
-}
 
 void PlayerScript::Reflect(eng::FieldReader& f) {
   f.Field("playerHitNumBlinks", playerHitNumBlinks);
@@ -90,7 +80,7 @@ void PlayerScript::Update() {
       y += verticalSpeed * DeltaTime();
       break;
     case GameState::WAIT_FOR_FLAP:
-      floatAngle = AdvanceFloatAngle(floatAngle, preGameFloatSpeed * DeltaTime());
+      floatAngle = eng::AdvanceFloatAngle(floatAngle, preGameFloatSpeed * DeltaTime());
       floatOffset = std::sin(floatAngle) * preGameFloatScalar;
       y = startPos.y + floatOffset;
       break;
@@ -240,7 +230,7 @@ eng::Routine PlayerScript::HitBlink() {
       isHitBlinking = false;
       co_return;
     }
-    if (Now() - lastBlinkTime + kTimeSlack >= playerHitBlinkDuration) {
+    if (eng::ElapsedReaches(Now() - lastBlinkTime, playerHitBlinkDuration)) {
       spriteRenderer->SetEnabled(!spriteRenderer->enabled());
       lastBlinkTime = Now();
       numBlinks -= 1;

@@ -16,10 +16,6 @@ namespace Orvane {
 
 class GameManager;
 
-// The pre-flight bob's phase after a step: once past 2π it is brought back
-// into (0, 2π], so exactly 2π stays 2π.
-float AdvanceFloatAngle(float floatAngle, float step);
-
 // Orvane himself: bobs while the game waits for the first tap, flaps and
 // falls while playing, spins down after death. Only the vertical axis is his;
 // the run manager moves him sideways. He turns contacts into hits, instant

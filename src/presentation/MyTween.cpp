@@ -2,21 +2,10 @@
 
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/Timing.h"
 #include "engine/Transform.h"
 
 namespace Orvane {
-
-namespace {
-
-// Progress of a tween `elapsed` seconds in; done once strictly past its end.
-float Progress(double elapsed, float duration, bool& done) {
-  const double t = elapsed / duration;
-  if (t <= 1) return static_cast<float>(t);
-  done = true;
-  return 1;
-}
-
-}  // namespace
 
 void MyTween::OnEnable() { Restart(); }
 
@@ -85,7 +74,8 @@ void MyTween::Update() {
 
 void MyTween::StepScale(double now) {
   if (!scaleEnabled || scaleDone_) return;
-  const float t = Progress(now - scaleStartTime_, scaleTime, scaleDone_);
+  const auto [t, done] = eng::PhaseAt(now - scaleStartTime_, scaleTime, eng::PhaseEnd::PastEnd);
+  scaleDone_ = done;
   transform().SetLocalScale(eng::Slerp(scaleFrom_, scaleTo_, t));
   if (scaleDone_) scaleCompleteCallback.Invoke();
 }
@@ -100,7 +90,8 @@ void MyTween::StepMove(double now) {
     }
     return;
   }
-  const float t = Progress(now - moveStartTime_, moveTime, moveDone_);
+  const auto [t, done] = eng::PhaseAt(now - moveStartTime_, moveTime, eng::PhaseEnd::PastEnd);
+  moveDone_ = done;
   transform().SetLocalPosition(eng::Slerp(moveFrom_, moveTo_, t));
   if (moveDone_) moveCompleteCallback.Invoke();
 }
@@ -114,7 +105,8 @@ void MyTween::StepColor(double now) {
     }
     return;
   }
-  const float t = Progress(now - colorStartTime_, colorTime, colorDone_);
+  const auto [t, done] = eng::PhaseAt(now - colorStartTime_, colorTime, eng::PhaseEnd::PastEnd);
+  colorDone_ = done;
   if (eng::UiText* text = text_.Get()) text->color = eng::Lerp(colorFrom_, colorTo_, t);
   if (colorDone_) colorCompleteCallback.Invoke();
 }

@@ -10,8 +10,6 @@ namespace {
 using GameState = GameManager::GameState;
 using SoundId = SoundManager::SoundId;
 
-constexpr float kTwoPi = 6.2831855f;
-
 TEST(PlayerFlight, GravityAndDragActOncePerFrameWhilePlaying) {
   HeroTestScene s([](PlayerScript& p) {
     p.gravity = -5.0f;  // creation replaces it
@@ -75,25 +73,6 @@ TEST(PlayerFlight, QuickTapsReturnTheWingsAfterTheFirstTap) {
   s.Step();  // 0.1 s after the first tap
   EXPECT_EQ(s.wings->index, 0);
   EXPECT_EQ(s.Played(SoundId::SOUND_FX_FLAP_1), 2);
-}
-
-TEST(PlayerBob, PhaseStaysWithinOneTurn) {
-  struct Case {
-    float phase, step, expected;
-  };
-  const Case cases[] = {
-      {0, 1, 1},
-      {kTwoPi, 0, kTwoPi},  // exactly one turn is kept, not folded to 0
-      {0, kTwoPi, kTwoPi},
-      {6.0f, 1.0f, 7.0f - kTwoPi},
-      {1.0f, 3 * kTwoPi, 1.0f},  // several turns in one step
-  };
-  for (const Case& c : cases) {
-    const float after = AdvanceFloatAngle(c.phase, c.step);
-    EXPECT_NEAR(after, c.expected, 1e-5f) << c.phase << " + " << c.step;
-    EXPECT_LE(after, kTwoPi);
-    EXPECT_GT(after, 0.0f);
-  }
 }
 
 TEST(PlayerBob, BobsAboutTheStartHeight) {

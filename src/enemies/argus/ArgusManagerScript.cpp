@@ -11,6 +11,7 @@
 #include "enemies/argus/ArgusEyeScript.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -24,12 +25,8 @@ constexpr float kRingSpacingDegrees = 120.0f;
 constexpr double kFirstVolleyShare = 0.1;
 constexpr float kFadeSeconds = 0.5f;
 
-// How far along a timed phase is, and whether it is over.
-float PhaseProgress(double elapsed, float duration, bool& over) {
-  const double t = duration > 0 ? elapsed / duration : 1.0;
-  over = t >= 1;
-  return over ? 1.0f : static_cast<float>(t);
-}
+// The timed phases of the show end once their share reaches 1 in double.
+constexpr eng::PhaseEnd kShowPhaseEnd = eng::PhaseEnd::AtEndInDouble;
 
 eng::Vec3 TurnedAboutZ(eng::Vec3 v, float degrees) {
   const float r = eng::DegToRad(degrees);
@@ -145,13 +142,16 @@ void ArgusManagerScript::RunState() {
 }
 
 void ArgusManagerScript::PushEyesOut() {
-  const float t = PhaseProgress(Now() - phaseStartTime, pushEyeballsOutDuration, pushOutDone);
-  PlaceEyesOnRing(t * rotationDistanceOfEyeball);
+  const eng::PhaseProgress push =
+      eng::PhaseAt(Now() - phaseStartTime, pushEyeballsOutDuration, kShowPhaseEnd);
+  pushOutDone = push.done;
+  PlaceEyesOnRing(push.t * rotationDistanceOfEyeball);
 }
 
 void ArgusManagerScript::BringEyesIn() {
-  const float t = PhaseProgress(Now() - phaseStartTime, bringEyesInDuration, eyesBroughtIn);
-  PlaceEyesOnRing((1 - t) * rotationDistanceOfEyeball);
+  const eng::PhaseProgress bring = eng::PhaseAt(Now() - phaseStartTime, bringEyesInDuration, kShowPhaseEnd);
+  eyesBroughtIn = bring.done;
+  PlaceEyesOnRing((1 - bring.t) * rotationDistanceOfEyeball);
 }
 
 // In Argus's own, turning frame.
@@ -163,13 +163,12 @@ void ArgusManagerScript::PlaceEyesOnRing(float radius) {
 
 // Eye 0 stays at the centre; eyes 1 and 2 move straight up and down from it.
 void ArgusManagerScript::SeparateEyes() {
-  bool over = false;
-  const float t = PhaseProgress(Now() - phaseStartTime, separateDuration, over);
+  const eng::PhaseProgress split = eng::PhaseAt(Now() - phaseStartTime, separateDuration, kShowPhaseEnd);
   const eng::Vec3 c = enterPointTransform->position();
   const eng::Vec3 apart{0, finalDistanceOfEyeball, 0};
-  argusEyeScript[1]->transform().SetPosition(eng::Slerp(c, c + apart, t));
-  argusEyeScript[2]->transform().SetPosition(eng::Slerp(c, c - apart, t));
-  if (over) argusState = ArgusState::SEPARATE_CLEANUP;
+  argusEyeScript[1]->transform().SetPosition(eng::Slerp(c, c + apart, split.t));
+  argusEyeScript[2]->transform().SetPosition(eng::Slerp(c, c - apart, split.t));
+  if (split.done) argusState = ArgusState::SEPARATE_CLEANUP;
 }
 
 void ArgusManagerScript::BobEyes() {
@@ -240,8 +239,9 @@ bool ArgusManagerScript::Leaving() const {
 
 void ArgusManagerScript::FlyIn() {
   if (enterDone) return;
-  const float t = PhaseProgress(Now() - enterStartTime, enterDuration, enterDone);
-  cachedTransform->SetPosition(eng::Slerp(pathStart, pathEnd, t));
+  const eng::PhaseProgress flight = eng::PhaseAt(Now() - enterStartTime, enterDuration, kShowPhaseEnd);
+  enterDone = flight.done;
+  cachedTransform->SetPosition(eng::Slerp(pathStart, pathEnd, flight.t));
 }
 
 // The ring turns while the eyes, and the body, stay upright.

@@ -10,6 +10,7 @@
 #include "enemies/dragon/BossFlight.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -31,13 +32,9 @@ constexpr double kSwipeHold = 0.15;
 constexpr double kSpecialSwipeGap = 0.05;
 constexpr int32_t kNoSpecialAttack = -1;
 
-// How far along a fade is, from 0 to 1, and whether it is over. A fade of no
-// length is over at once, rather than dividing by zero.
-float PhaseProgress(double elapsed, float duration, bool& done) {
-  const double t = duration > 0 ? elapsed / duration : 1.0;
-  done = t >= 1;
-  return done ? 1.0f : static_cast<float>(t);
-}
+// The fades end once their share reaches 1 in double; a fade of no length is
+// over at once.
+constexpr eng::PhaseEnd kFadeEnd = eng::PhaseEnd::AtEndInDouble;
 
 eng::GameObject* FindTagged(eng::GameObject& root, std::string_view tag) {
   if (root.tag() == tag) return &root;
@@ -138,7 +135,7 @@ eng::Vec3 ChimeraScript::Fly(bool leaving) {
 
 // The bob is centred on the height the chimera was made at.
 eng::Vec3 ChimeraScript::Hover(eng::Vec3 p) {
-  floatAngle = AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
+  floatAngle = eng::AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
   return {p.x, pathStart.y + std::sin(floatAngle) * floatScalar, p.z};
 }
 
@@ -158,11 +155,10 @@ void ChimeraScript::EndAttack() {
 }
 
 bool ChimeraScript::FadeBodyOut(eng::Color base, double startTime, float duration) {
-  bool done = false;
-  const float t = PhaseProgress(Now() - startTime, duration, done);
-  base.a = bodyStartColor.a * (1 - t);
+  const eng::PhaseProgress fade = eng::PhaseAt(Now() - startTime, duration, kFadeEnd);
+  base.a = bodyStartColor.a * (1 - fade.t);
   PaintBody(base);
-  return done;
+  return fade.done;
 }
 
 void ChimeraScript::PaintBody(eng::Color color) {
@@ -281,12 +277,12 @@ eng::Routine ChimeraScript::Swipe(eng::Vec3 swipePos, float fadeTime) {
 
   // Timed from the swipe's start, so the fade is already under way when it
   // first shows.
-  bool done = false;
+  eng::PhaseProgress fade;
   do {
-    const float t = PhaseProgress(Now() - curTime, fadeTime, done);
-    swipeRenderer->color = {1, 1, 1, startColor.a * (1 - t)};
+    fade = eng::PhaseAt(Now() - curTime, fadeTime, kFadeEnd);
+    swipeRenderer->color = {1, 1, 1, startColor.a * (1 - fade.t)};
     co_await eng::NextFrame{};
-  } while (!done);
+  } while (!fade.done);
 
   swipeCollider->SetEnabled(false);
   swipeObject->transform().SetPosition(swipeInitialPos);

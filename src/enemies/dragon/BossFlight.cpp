@@ -1,13 +1,14 @@
 #include "enemies/dragon/BossFlight.h"
 
+#include "engine/Timing.h"
+
 namespace Orvane {
 
 eng::Vec3 BossFlightPosition(eng::Vec3 from, eng::Vec3 to, double elapsed, float duration,
                              bool& arrived) {
-  float t = duration > 0 ? static_cast<float>(elapsed / duration) : 1.0f;
-  arrived = t >= 1;
-  if (arrived) t = 1;
-  return eng::Slerp(from, to, t);
+  const eng::PhaseProgress flight = eng::PhaseAt(elapsed, duration);
+  arrived = flight.done;
+  return eng::Slerp(from, to, flight.t);
 }
 
 }  // namespace Orvane

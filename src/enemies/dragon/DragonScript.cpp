@@ -9,6 +9,7 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -46,7 +47,7 @@ void DragonScript::AllowAttack() {
 void DragonScript::Update() {
   eng::Vec3 p = cachedTransform->position();
   if (!attacking) {
-    floatAngle = AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
+    floatAngle = eng::AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
     p.y = basePosition.y + std::sin(floatAngle) * floatScalar;
   }
   // The pause is counted from the start of the last attack, not its end.

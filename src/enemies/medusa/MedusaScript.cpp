@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -23,13 +24,6 @@ constexpr double kGazeWindUp = 0.2;
 constexpr float kSpinDegrees = 900;
 constexpr int kHeadAtRest = 0;
 constexpr int kHeadGazing = 1;
-
-// How far along a phase of `duration` seconds is, 1 or more once it is over;
-// a phase of no length is over at once.
-float PhaseProgress(double elapsed, float duration) {
-  if (duration <= 0) return 1;
-  return static_cast<float>(elapsed / duration);
-}
 
 eng::Vec3 TurnedAboutZ(eng::Vec3 v, float degrees) {
   const float r = eng::DegToRad(degrees);
@@ -101,12 +95,9 @@ void MedusaScript::Update() {
 // She arrives at the bosses' spot level with the hero, wherever he flies.
 eng::Vec3 MedusaScript::EnterRun() {
   pathEnd.y = HeroHeight();
-  float t = PhaseProgress(Now() - phaseStartTime, enterDuration);
-  if (t >= 1) {
-    t = 1;
-    state = MedusaState::FIGHTING;
-  }
-  return eng::Slerp(pathStart, pathEnd, t);
+  const eng::PhaseProgress entry = eng::PhaseAt(Now() - phaseStartTime, enterDuration);
+  if (entry.done) state = MedusaState::FIGHTING;
+  return eng::Slerp(pathStart, pathEnd, entry.t);
 }
 
 eng::Vec3 MedusaScript::Fight(eng::Vec3 p) {
@@ -127,7 +118,7 @@ eng::Vec3 MedusaScript::Fight(eng::Vec3 p) {
     }
   }
   if (over) {
-    floatAngle = AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
+    floatAngle = eng::AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
     p.y += std::sin(floatAngle) * floatScalar;
   }
   return p;
@@ -152,12 +143,9 @@ void MedusaScript::ExitInit(eng::Vec3 p) {
 // An outward spiral about where the spin began, anticlockwise on screen,
 // ending one unit to the left of it.
 eng::Vec3 MedusaScript::ExitRun() {
-  float t = PhaseProgress(Now() - phaseStartTime, enterDuration);
-  if (t >= 1) {
-    t = 1;
-    state = MedusaState::EXIT_CLEANUP;
-  }
-  spinOffset = TurnedAboutZ(spinDirection, kSpinDegrees * t) * t;
+  const eng::PhaseProgress spin = eng::PhaseAt(Now() - phaseStartTime, enterDuration);
+  if (spin.done) state = MedusaState::EXIT_CLEANUP;
+  spinOffset = TurnedAboutZ(spinDirection, kSpinDegrees * spin.t) * spin.t;
   return pathStart + spinOffset;
 }
 
@@ -226,20 +214,16 @@ eng::Routine MedusaScript::LaserBeam() {
       transformLaser->SetLocalScale({0, 0, 0});
       co_return;
     }
-    float t = PhaseProgress(Now() - laserStartTime, fullLaserTime * 0.5f);
+    const eng::PhaseProgress half = eng::PhaseAt(Now() - laserStartTime, fullLaserTime * 0.5f);
     if (step == 0) {
-      if (t >= 1) {
+      if (half.done) {
         laserStartTime = Now();
         step = 1;
-        t = 1;
       }
-      transformLaser->SetLocalScale(eng::Slerp(laserRestScale, laserEndScale_1, t));
+      transformLaser->SetLocalScale(eng::Slerp(laserRestScale, laserEndScale_1, half.t));
     } else {
-      if (t >= 1) {
-        done = true;
-        t = 1;
-      }
-      transformLaser->SetLocalScale(eng::Slerp(laserEndScale_1, laserEndScale_2, t));
+      done = half.done;
+      transformLaser->SetLocalScale(eng::Slerp(laserEndScale_1, laserEndScale_2, half.t));
     }
     co_await eng::NextFrame{};
   }

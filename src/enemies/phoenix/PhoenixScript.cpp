@@ -11,6 +11,7 @@
 #include "hero/PlayerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace Orvane {
 
@@ -104,7 +105,7 @@ eng::Vec3 PhoenixScript::Fly(bool& arrived) const {
 
 // The bob is centred on the height the phoenix was made at.
 eng::Vec3 PhoenixScript::Hover(eng::Vec3 p) {
-  floatAngle = AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
+  floatAngle = eng::AdvanceFloatAngle(floatAngle, floatSpeed * DeltaTime());
   const eng::Vec3 next{p.x, pathStart.y + std::sin(floatAngle) * floatScalar, p.z};
   if (Now() > nextAttackTime && attacksDone != fireballsToSpawn && !gameManager->gameOver) {
     gameManager->obstaclesSpawned += 1;

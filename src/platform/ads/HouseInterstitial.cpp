@@ -5,16 +5,9 @@
 
 #include "engine/FieldReader.h"
 #include "engine/Scene.h"
+#include "engine/Timing.h"
 
 namespace eng {
-
-namespace {
-
-// Game time is a whole number of frames; this absorbs the rounding of
-// frame / 60.
-constexpr double kTimeSlack = 1e-9;
-
-}  // namespace
 
 void HouseInterstitial::Initialize() {
   initialized_ = true;
@@ -23,7 +16,7 @@ void HouseInterstitial::Initialize() {
 }
 
 bool HouseInterstitial::IsInterstitialReady() const {
-  return initialized_ && !showing_ && Now() + kTimeSlack >= readyAt_;
+  return initialized_ && !showing_ && TimeReached(Now(), readyAt_);
 }
 
 void HouseInterstitial::ShowInterstitial(std::function<void()> onClosed) {
@@ -39,7 +32,7 @@ void HouseInterstitial::ShowInterstitial(std::function<void()> onClosed) {
 
 void HouseInterstitial::Update() {
   if (!showing_) return;
-  if (Now() + kTimeSlack < shownAt_ + minimumShowSeconds) return;
+  if (!TimeReached(Now(), shownAt_ + minimumShowSeconds)) return;
   closeHint->SetActive(true);
   // The card holds the taps, so it reads them as they came.
   if (scene().input().taps > 0) Close();

@@ -7,6 +7,7 @@
 #include "engine/ContactSystem.h"
 #include "engine/SceneBuilder.h"
 #include "engine/Template.h"
+#include "engine/Timing.h"
 #include "engine/Ui.h"
 
 namespace eng {
@@ -354,7 +355,7 @@ void Scene::RunDelayedCalls() {
   size_t kept = 0;
   for (size_t i = 0; i < delayedCalls_.size(); ++i) {
     DelayedCall& d = delayedCalls_[i];
-    if (clock_.now + 1e-9 >= d.due) {
+    if (TimeReached(clock_.now, d.due)) {
       dueCalls_.push_back(std::move(d));
       continue;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Timing.h"
 #include "engine/Ui.h"
 
 namespace eng {
@@ -59,20 +60,21 @@ void UiTween::Update() {
     started_ = true;
     onPlay.Invoke();
   }
+  // A tween of no length ends on the first frame after the one it was played in.
   const float span = duration > 0 ? duration : 1e-6f;
-  float t = static_cast<float>(elapsed / span);
   if (repeat == Repeat::Once) {
-    if (t >= 1) {
-      Apply(ApplyEase(ease, 1));
+    const PhaseProgress p = PhaseAt(elapsed, span);
+    Apply(ApplyEase(ease, p.t));
+    if (p.done) {
       playing_ = false;
       onComplete.Invoke();
-      return;
     }
-  } else {
-    const float cycles = std::floor(t);
-    t -= cycles;
-    if (repeat == Repeat::PingPong && static_cast<long>(cycles) % 2 == 1) t = 1 - t;
+    return;
   }
+  float t = static_cast<float>(elapsed / span);
+  const float cycles = std::floor(t);
+  t -= cycles;
+  if (repeat == Repeat::PingPong && static_cast<long>(cycles) % 2 == 1) t = 1 - t;
   Apply(ApplyEase(ease, t));
 }
 
