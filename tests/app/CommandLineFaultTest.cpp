@@ -63,7 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageFault{"ScreenshotFrameNotANumber", {"--screenshot", "five:shot.png"}, "", "five:shot.png"},
         UsageFault{"ScreenshotWithoutFile", {"--screenshot", "5:"}, "", "'5:'"},
         UsageFault{"ScreenshotAtFrameZero", {"--screenshot", "0:shot.png"}, "", "0:shot.png"},
-        UsageFault{"MissingScene", {"--scene", "scenes/nowhere.json"}, "", "nowhere.json"}),
+        UsageFault{"MissingScene", {"--scene", "scenes/nowhere.json"}, "", "nowhere.json"},
+        UsageFault{"NoFrames", {"--frames", "0"}, "", "--frames"},
+        UsageFault{"TodayOutOfTheYear", {"--today", "367"}, "", "367"},
+        UsageFault{"ScreenshotAfterTheLastFrame", {"--screenshot", "4:{dir}/late.png"}, "", "late.png"},
+        UsageFault{"InputIsAFolder", {"--input", "{dir}"}, "", "is a folder"},
+        UsageFault{"DataFolderIsAFile", {"--data-dir", "{dir}/taps.txt"}, "", "taps.txt"},
+        UsageFault{"ReportOnAFullDisk", {"--report", "/dev/full"}, "", "/dev/full"},
+        UsageFault{
+            "UnwritableScreenshot", {"--screenshot", "2:{dir}/no/such/folder/shot.png"}, "", "shot.png"},
+        UsageFault{"QuitBeforeTheScreenshot",
+                   {"--input", "{dir}/taps.txt", "--screenshot", "3:{dir}/shot.png"},
+                   "2 quit\n",
+                   "shot.png"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

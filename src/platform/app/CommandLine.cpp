@@ -1,95 +1,146 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace eng {
 
 namespace {
 
-bool ParseCount(const std::string& text, uint64_t& out) {
+// Reads `value` into the command line; false with what the option expects.
+using Apply = bool (*)(CommandLine& out, const std::string& value, std::string& expected);
+
+// One option: the parser and the usage text both read this table.
+struct Option {
+  std::string_view name;
+  std::string_view value;  // what follows the name in the usage, "" for a switch
+  std::string_view help;
+  Apply apply;
+  std::string_view alias = {};
+};
+
+bool ParseWhole(const std::string& text, uint64_t& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+template <bool CommandLine::*flag>
+bool Switch(CommandLine& out, const std::string&, std::string&) {
+  out.*flag = true;
+  return true;
+}
+
+template <std::string CommandLine::*text>
+bool Text(CommandLine& out, const std::string& value, std::string&) {
+  out.*text = value;
+  return true;
+}
+
+bool Frames(CommandLine& out, const std::string& value, std::string& expected) {
+  uint64_t n = 0;
+  expected = "a whole number of 1 or more";
+  if (!ParseWhole(value, n) || n == 0) return false;
+  out.frames = n;
+  return true;
+}
+
+bool Seed(CommandLine& out, const std::string& value, std::string& expected) {
+  uint64_t n = 0;
+  expected = "a whole number";
+  if (!ParseWhole(value, n)) return false;
+  out.seed = n;
+  return true;
+}
+
+bool Today(CommandLine& out, const std::string& value, std::string& expected) {
+  uint64_t n = 0;
+  expected = "a day of the year from 1 to 366";
+  if (!ParseWhole(value, n) || n < 1 || n > 366) return false;
+  out.today = static_cast<int>(n);
+  return true;
+}
+
+bool Screenshot(CommandLine& out, const std::string& value, std::string& expected) {
+  expected = "FRAME:FILE.png with FRAME 1 or more";
+  const auto colon = value.find(':');
+  ScreenshotRequest shot;
+  // Game frames count from 1, as in the input script.
+  if (colon == std::string::npos || !ParseWhole(value.substr(0, colon), shot.frame) || shot.frame == 0 ||
+      colon + 1 >= value.size())
+    return false;
+  shot.file = value.substr(colon + 1);
+  out.screenshots.push_back(shot);
+  return true;
+}
+
+constexpr Option kOptions[] = {
+    {"--headless", "", "run without a window, sound or pacing", Switch<&CommandLine::headless>},
+    {"--frames", "N", "stop after N game frames (1 or more)", Frames},
+    {"--seed", "N", "seed of the random generator", Seed},
+    {"--today", "DAY", "play as if today were DAY of the year (UTC, 1 to 366)", Today},
+    {"--data-dir", "DIR", "where saved progress lives (default: the per-user data folder)",
+     Text<&CommandLine::dataDir>},
+    {"--input", "FILE", "scripted input: one 'FRAME event' per line", Text<&CommandLine::inputFile>},
+    {"--report", "FILE", "write one JSON line per game frame", Text<&CommandLine::reportFile>},
+    {"--screenshot", "FRAME:FILE.png", "save a picture of that frame (may repeat)", Screenshot},
+    {"--autoplay", "", "let the pilot fly", Switch<&CommandLine::autoplay>},
+    {"--offline", "", "play signed out: no leaderboards", Switch<&CommandLine::offline>},
+    {"--assets", "DIR", "the asset folder (default: the one built in)", Text<&CommandLine::assetDir>},
+    {"--scene", "FILE", "the scene file inside the asset folder", Text<&CommandLine::sceneFile>},
+    {"--fullscreen", "", "start in fullscreen", Switch<&CommandLine::fullscreen>},
+    {"--config-url", "URL", "read the remote game configuration from URL", Text<&CommandLine::configUrl>},
+    {"--describe-components", "", "list every component of the scene files with its fields, and stop",
+     Switch<&CommandLine::describeComponents>},
+    {"--help", "", "show this and stop", Switch<&CommandLine::help>, "-h"},
+    {"--version", "", "show the version and stop", Switch<&CommandLine::version>},
+};
+
+const Option* Find(std::string_view arg) {
+  for (const Option& o : kOptions)
+    if (arg == o.name || (!o.alias.empty() && arg == o.alias)) return &o;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return "usage: orvane [options]\n"
-         "  --headless             run without a window, sound or pacing\n"
-         "  --frames N             stop after N game frames\n"
-         "  --seed N               seed of the random generator\n"
-         "  --data-dir DIR         where saved progress lives (default: the per-user data folder)\n"
-         "  --input FILE           scripted input: one 'FRAME event' per line\n"
-         "  --report FILE          write one JSON line per game frame\n"
-         "  --screenshot FRAME:FILE.png  save a picture of that frame (may repeat)\n"
-         "  --autoplay             let the pilot fly\n"
-         "  --offline              play signed out: no leaderboards\n"
-         "  --assets DIR           the asset folder (default: the one built in)\n"
-         "  --scene FILE           the scene file inside the asset folder\n"
-         "  --fullscreen           start in fullscreen\n"
-         "  --config-url URL       read the remote game configuration from URL\n"
-         "  --help, --version\n";
+  constexpr size_t kHelpColumn = 25;
+  std::string text = "usage: orvane [options]\n";
+  for (const Option& o : kOptions) {
+    std::string left = "  ";
+    left.append(o.name);
+    if (!o.value.empty()) left.append(" ").append(o.value);
+    if (!o.alias.empty()) left.append(", ").append(o.alias);
+    left.resize(std::max(left.size() + 2, kHelpColumn), ' ');
+    text += left + std::string(o.help) + "\n";
+  }
+  text +=
+      "Exit status: 0 when the run went as asked; 1 when an output failed while it\n"
+      "ran; 2 when it could not start (a fault in the command line or the data).\n";
+  return text;
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    auto value = [&](std::string& into) {
+    const Option* option = Find(arg);
+    if (!option) {
+      error = "unknown option '" + arg + "' (see --help)";
+      return false;
+    }
+    std::string value;
+    if (!option->value.empty()) {
       if (i + 1 >= argc) {
         error = "option " + arg + " needs a value";
         return false;
       }
-      into = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--headless") {
-      out.headless = true;
-    } else if (arg == "--help" || arg == "-h") {
-      out.help = true;
-    } else if (arg == "--version") {
-      out.version = true;
-    } else if (arg == "--fullscreen") {
-      out.fullscreen = true;
-    } else if (arg == "--autoplay") {
-      out.autoplay = true;
-    } else if (arg == "--offline") {
-      out.offline = true;
-    } else if (arg == "--frames" || arg == "--seed") {
-      uint64_t n = 0;
-      if (!value(v)) return false;
-      if (!ParseCount(v, n)) {
-        error = "option " + arg + " expects a whole number, not '" + v + "'";
-        return false;
-      }
-      (arg == "--frames" ? out.frames : out.seed) = n;
-    } else if (arg == "--data-dir") {
-      if (!value(out.dataDir)) return false;
-    } else if (arg == "--input") {
-      if (!value(out.inputFile)) return false;
-    } else if (arg == "--report") {
-      if (!value(out.reportFile)) return false;
-    } else if (arg == "--assets") {
-      if (!value(out.assetDir)) return false;
-    } else if (arg == "--scene") {
-      if (!value(out.sceneFile)) return false;
-    } else if (arg == "--config-url") {
-      if (!value(out.configUrl)) return false;
-    } else if (arg == "--screenshot") {
-      if (!value(v)) return false;
-      const auto colon = v.find(':');
-      ScreenshotRequest shot;
-      // Game frames count from 1, as in the input script.
-      if (colon == std::string::npos || !ParseCount(v.substr(0, colon), shot.frame) || shot.frame == 0 ||
-          colon + 1 >= v.size()) {
-        error = "option --screenshot expects FRAME:FILE.png with FRAME 1 or more, not '" + v + "'";
-        return false;
-      }
-      shot.file = v.substr(colon + 1);
-      out.screenshots.push_back(shot);
-    } else {
-      error = "unknown option '" + arg + "' (see --help)";
+      value = argv[++i];
+    }
+    std::string expected;
+    if (!option->apply(out, value, expected)) {
+      error = "option " + arg + " expects " + expected + ", not '" + value + "'";
       return false;
     }
   }

@@ -17,11 +17,13 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   bool version = false;
+  bool describeComponents = false;
   bool fullscreen = false;
   bool autoplay = false;
   bool offline = false;  // signed out of the game services
   std::optional<uint64_t> frames;
   std::optional<uint64_t> seed;
+  std::optional<int> today;  // the UTC day of the year the game sees, 1..366
   std::string dataDir;
   std::string inputFile;
   std::string reportFile;

@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +60,12 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
 }
 
 bool InputScript::Load(const std::string& file, std::string& error) {
+  std::error_code ec;
+  // A folder opens like a file and reads as nothing at all.
+  if (std::filesystem::is_directory(file, ec)) {
+    error = "the input file " + file + " is a folder";
+    return false;
+  }
   std::ifstream in(file);
   if (!in) {
     error = "cannot read input file " + file;

@@ -1,0 +1,88 @@
+#include "app/FrameLoop.h"
+
+#include <utility>
+
+namespace eng {
+
+FrameLoop::FrameLoop(Session& session, const CommandLine& cli, const InputScript& script,
+                     const GameHooks& hooks, FrameReport& report, Screenshots& screenshots)
+    : s_(session),
+      cli_(cli),
+      script_(script),
+      hooks_(hooks),
+      report_(report),
+      screenshots_(screenshots),
+      piloting_(cli.autoplay) {}
+
+bool FrameLoop::Run(std::string& error) {
+  Backend& backend = *s_.backend;
+  while (running_) {
+    const int due = backend.WaitForGameFrames();
+    TakePlatformEvents();
+    for (int i = 0; i < due && running_; ++i)
+      if (!RunGameFrame(error)) return false;
+    if (backend.HasWindow()) {
+      BuildDrawList(*s_.scene, picture_);
+      backend.Present(picture_);
+    }
+  }
+  return true;
+}
+
+void FrameLoop::TakePlatformEvents() {
+  Scene& scene = *s_.scene;
+  events_.clear();
+  s_.backend->PollEvents(events_);
+  for (const PlatformEvent& e : events_) {
+    switch (e.kind) {
+      case PlatformEvent::Kind::Quit: running_ = false; break;
+      case PlatformEvent::Kind::Tap:
+        ++pending_.taps;
+        if (e.hasPoint) pending_.tapPoints.push_back(e.point);
+        break;
+      case PlatformEvent::Kind::FocusLost: scene.BroadcastFocus(false); break;
+      case PlatformEvent::Kind::FocusGained: scene.BroadcastFocus(true); break;
+      case PlatformEvent::Kind::Paused: scene.BroadcastPause(true); break;
+      case PlatformEvent::Kind::Resumed: scene.BroadcastPause(false); break;
+    }
+  }
+}
+
+FrameInput FrameLoop::InputOf(uint64_t frame) {
+  Scene& scene = *s_.scene;
+  FrameInput input = std::exchange(pending_, FrameInput{});
+  for (const ScriptEvent& e : script_.EventsAt(frame)) {
+    switch (e.kind) {
+      case ScriptEvent::Kind::Tap: ++input.taps; break;
+      case ScriptEvent::Kind::Press: input.presses.push_back(e.argument); break;
+      case ScriptEvent::Kind::FocusLost: scene.BroadcastFocus(false); break;
+      case ScriptEvent::Kind::FocusGained: scene.BroadcastFocus(true); break;
+      case ScriptEvent::Kind::Pause: scene.BroadcastPause(true); break;
+      case ScriptEvent::Kind::Resume: scene.BroadcastPause(false); break;
+      case ScriptEvent::Kind::Answer: s_.dialogs->Answer(e.argument); break;
+      case ScriptEvent::Kind::Quit: running_ = false; break;
+      case ScriptEvent::Kind::PilotOff: piloting_ = false; break;
+      case ScriptEvent::Kind::PilotOn: piloting_ = true; break;
+    }
+  }
+  return input;
+}
+
+bool FrameLoop::RunGameFrame(std::string& error) {
+  Scene& scene = *s_.scene;
+  const uint64_t frame = frame_ + 1;
+  FrameInput input = InputOf(frame);
+  // A scripted quit ends the run before its frame.
+  if (!running_) return true;
+  frame_ = frame;
+  if (piloting_ && hooks_.autopilot) hooks_.autopilot(scene, input);
+  s_.http->Poll();
+  s_.gameServices->Poll();
+  scene.Step(input);
+  if (!report_.Write(frame_, scene, s_.gameServices->Bests(), hooks_, error)) return false;
+  if (!screenshots_.TakeDue(frame_, scene, *s_.backend, picture_, error)) return false;
+  if (cli_.frames && frame_ >= *cli_.frames) running_ = false;
+  return true;
+}
+
+}  // namespace eng
