@@ -10,6 +10,7 @@
 #include "app/Screenshots.h"
 #include "app/Session.h"
 #include "engine/AssetLibrary.h"
+#include "engine/ComponentDescription.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DrawContext.h"
 
@@ -66,6 +67,10 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   }
   RegisterEngineComponents();
   if (hooks.registerComponents) hooks.registerComponents();
+  if (cli.describeComponents) {
+    std::cout << DescribeComponents();
+    return 0;
+  }
 
   InputScript script;
   FrameReport report;

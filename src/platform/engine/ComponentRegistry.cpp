@@ -15,9 +15,15 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
   return c;
 }
 
+std::vector<std::string> ComponentRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : factories_) names.push_back(name);
+  return names;
+}
+
 std::string ComponentRegistry::KnownNames() const {
   std::string names;
-  for (const auto& [name, factory] : factories_) names += (names.empty() ? "" : ", ") + name;
+  for (const std::string& name : Names()) names += (names.empty() ? "" : ", ") + name;
   return names;
 }
 

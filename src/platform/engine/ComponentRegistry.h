@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -22,6 +23,8 @@ class ComponentRegistry {
   }
   // Null when no type has that name.
   std::unique_ptr<Component> Create(std::string_view name) const;
+  // Every registered name, in alphabetical order.
+  std::vector<std::string> Names() const;
   std::string KnownNames() const;
 
  private:

@@ -25,6 +25,7 @@ void FieldReader::FailIn(const BuildContext& ctx, const std::string& where,
 }
 
 void FieldReader::CheckWhenLinked(std::string where, std::function<std::string()> check) {
+  if (describeInto_) return;
   context_.Defer([where = std::move(where), check = std::move(check), file = context_.file()] {
     const std::string expected = check();
     if (!expected.empty()) throw DataError(file + ": " + where + ": expected " + expected);
@@ -71,8 +72,13 @@ void FieldReader::Read(const json& j, const std::string& where, float& v) {
 }
 
 void FieldReader::Duration(std::string_view key, float& seconds) {
+  constexpr const char* kExpected = "a duration of 0 seconds or more";
   Field(key, seconds);
-  if (seconds < 0) Fail(Child(key), "a duration of 0 seconds or more");
+  if (describeInto_) {
+    describeInto_->back().type = kExpected;
+    return;
+  }
+  if (seconds < 0) Fail(Child(key), kExpected);
 }
 
 bool FieldReader::TemplateHasComponent(const Template& t, std::string_view type) {

@@ -42,22 +42,41 @@ struct FontRef {
   int index = 0;
 };
 
+// One field of a component or record as the data files write it.
+struct FieldDescription {
+  std::string name;
+  std::string type;          // what the data gives, in the words of the reader's messages
+  std::string defaultValue;  // as the data would write it; empty when required
+  bool required = false;
+  std::vector<FieldDescription> fields;  // of a record, or of each record of a list
+};
+
 // Reads a component's (or a record's) fields from one object of a data file.
 // Every key of the object must be read by someone: a key nobody asked for is
 // an error, so a misspelt field never goes unnoticed.
+//
+// A describing reader reads no data: it lists the fields a Reflect asks for,
+// with their types and the defaults they hold. Checks on the values come
+// after the fields they check, so that a check which refuses a default (no
+// points given yet) ends the description only once every field is listed.
 class FieldReader {
  public:
   FieldReader(BuildContext& context, const nlohmann::json& node, std::string path,
               std::vector<std::string> ignoredKeys = {});
+  // The fields `reflect` asks a describing reader for.
+  static std::vector<FieldDescription> DescribeFields(BuildContext& context,
+                                                      const std::function<void(FieldReader&)>& reflect);
 
   // Reads the key if present; otherwise the value keeps its default.
   template <class T>
   void Field(std::string_view key, T& value) {
+    if (describeInto_) return Describe(key, value, false);
     if (const nlohmann::json* j = Take(key)) Read(*j, Child(key), value);
   }
   // As Field, but the data must give it.
   template <class T>
   void Required(std::string_view key, T& value) {
+    if (describeInto_) return Describe(key, value, true);
     const nlohmann::json* j = Take(key);
     if (!j) Fail(path_, "the field \"" + std::string(key) + "\"");
     Read(*j, Child(key), value);
@@ -69,6 +88,7 @@ class FieldReader {
   template <class T>
   void RequiredList(std::string_view key, std::vector<T>& list, size_t count, const std::string& what) {
     Required(key, list);
+    if (describeInto_) return DescribeRule(what);
     if (list.size() < count) Fail(Child(key), what);
   }
 
@@ -80,6 +100,8 @@ class FieldReader {
   template <class C, class T>
   void RequiredWith(std::string_view key, Ref<T>& ref) {
     Required(key, ref);
+    if (describeInto_)
+      return DescribeRule("the object also has " + WithArticle(ComponentLabel<C>()) + " component");
     CheckWhenLinked(Child(key), [&ref] {
       const GameObject& o = ObjectOf(ref);
       return o.GetComponent<C>() ? std::string()
@@ -91,6 +113,7 @@ class FieldReader {
   template <class C>
   void RequiredTemplateWith(std::string_view key, const Template*& t) {
     Required(key, t);
+    if (describeInto_) return DescribeRule("its root has " + WithArticle(ComponentLabel<C>()) + " component");
     CheckWhenLinked(Child(key), [&t] {
       return TemplateHasComponent(*t, C::kTypeName)
                  ? std::string()
@@ -129,6 +152,8 @@ class FieldReader {
   [[noreturn]] void Fail(const std::string& where, const std::string& expected) const;
 
  private:
+  FieldReader(BuildContext& context, std::vector<FieldDescription>& describeInto);
+
   const nlohmann::json* Take(std::string_view key);
   std::string Child(std::string_view key) const { return path_ + "." + std::string(key); }
   void Expect(bool ok, const std::string& where, const char* what) const {
@@ -211,6 +236,104 @@ class FieldReader {
   static bool TemplateHasComponent(const Template& t, std::string_view type);
   static const GameObject* FindActiveWithTag(const BuildContext& ctx, const std::string& tag);
 
+  // What the data must also meet, said after the type of the field just described.
+  void DescribeRule(const std::string& rule) { describeInto_->back().type += "; " + rule; }
+  template <class T>
+  void Describe(std::string_view key, const T& value, bool required) {
+    FieldDescription d{std::string(key), TypeOf(value), required ? "" : ValueOf(value), required, {}};
+    d.fields = FieldsOf(value);
+    describeInto_->push_back(std::move(d));
+  }
+
+  static std::string WithArticle(const std::string& typeName);
+  static std::string TypeOf(const bool&);
+  static std::string TypeOf(const int32_t&);
+  static std::string TypeOf(const float&);
+  static std::string TypeOf(const std::string&);
+  static std::string TypeOf(const Vec2&);
+  static std::string TypeOf(const Vec3&);
+  static std::string TypeOf(const Color&);
+  static std::string TypeOf(const Sprite&);
+  static std::string TypeOf(const FontRef&);
+  static std::string TypeOf(const std::shared_ptr<AudioClip>&);
+  static std::string TypeOf(const EventList&);
+  static std::string TypeOf(const Template* const&);
+  static std::string TypeOf(const Ref<GameObject>&);
+  template <class T>
+  static std::string TypeOf(const Ref<T>&) {
+    if constexpr (std::is_same_v<T, Transform>)
+      return "the name of an object";
+    else
+      return "the name of an object with " + WithArticle(ComponentLabel<T>()) + " component";
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  static std::string TypeOf(const E&) {
+    std::string names;
+    for (const auto& entry : EnumNames<E>::entries)
+      names += (names.empty() ? "" : ", ") + std::string(entry.first);
+    return "one of " + names;
+  }
+  template <class T>
+  static std::string TypeOf(const std::vector<T>&) {
+    return "a list, each " + TypeOf(T{});
+  }
+  template <class T>
+    requires requires(T t, FieldReader& r) { t.Reflect(r); }
+  static std::string TypeOf(const T&) {
+    return "an object with fields";
+  }
+
+  static std::string ValueOf(const bool& v);
+  static std::string ValueOf(const int32_t& v);
+  static std::string ValueOf(const float& v);
+  static std::string ValueOf(const std::string& v);
+  static std::string ValueOf(const Vec2& v);
+  static std::string ValueOf(const Vec3& v);
+  static std::string ValueOf(const Color& v);
+  static std::string ValueOf(const Sprite& v);
+  static std::string ValueOf(const FontRef& v);
+  static std::string ValueOf(const std::shared_ptr<AudioClip>& v);
+  static std::string ValueOf(const EventList& v);
+  static std::string ValueOf(const Template* const& v);
+  template <class T>
+  static std::string ValueOf(const Ref<T>& v) {
+    return v ? "set in code" : "none";
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  static std::string ValueOf(const E& v) {
+    for (const auto& [name, value] : EnumNames<E>::entries)
+      if (value == v) return std::string(name);
+    return std::to_string(static_cast<long long>(v));
+  }
+  template <class T>
+  static std::string ValueOf(const std::vector<T>& v) {
+    std::string items;
+    for (const T& item : v) items += (items.empty() ? "" : ", ") + ValueOf(item);
+    return "[" + items + "]";
+  }
+  template <class T>
+    requires requires(T t, FieldReader& r) { t.Reflect(r); }
+  static std::string ValueOf(const T&) {
+    return "{...}";
+  }
+
+  template <class T>
+  std::vector<FieldDescription> FieldsOf(const T&) {
+    return {};
+  }
+  template <class T>
+  std::vector<FieldDescription> FieldsOf(const std::vector<T>&) {
+    return FieldsOf(T{});
+  }
+  template <class T>
+    requires requires(T t, FieldReader& r) { t.Reflect(r); }
+  std::vector<FieldDescription> FieldsOf(const T& record) {
+    T copy = record;
+    return DescribeFields(context_, [&copy](FieldReader& inner) { copy.Reflect(inner); });
+  }
+
   // Every component type names itself with a static kTypeName.
   template <class T>
   static std::string ComponentLabel() {
@@ -230,6 +353,7 @@ class FieldReader {
   std::string path_;
   std::vector<std::string> taken_;
   std::vector<std::string> asked_;  // every key a Field asked for, to name them on a misspelling
+  std::vector<FieldDescription>* describeInto_ = nullptr;
 };
 
 }  // namespace eng
