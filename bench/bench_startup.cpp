@@ -17,17 +17,18 @@ extern char** environ;
 
 namespace {
 
-// Launches the game with its window for one frame: it draws that frame and
-// quits, so the time to its exit bounds the time to the first drawn frame
-// from above. The child's peak resident memory comes from wait4.
+// Launches the game on its own scene with its window for one frame: it draws
+// that frame and quits, so the time to its exit bounds the time to the first
+// drawn frame from above. The child's peak resident memory comes from wait4.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   std::string dataDir = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
   if (!mkdtemp(dataDir.data())) {
     state.SkipWithError("cannot make a data folder");
     return;
   }
+  // Nothing listens at the configuration address: no download competes for the start.
   const std::vector<std::string> args = {ORVANE_BINARY, "--frames", "1", "--assets", ORVANE_ASSET_DIR,
-                                         "--scene", "scenes/demo.json", "--data-dir", dataDir};
+                                         "--data-dir", dataDir, "--config-url", "http://127.0.0.1:9/ads.txt"};
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
