@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "app/CommandLine.h"
