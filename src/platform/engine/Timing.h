@@ -9,19 +9,20 @@
 //
 //   "now ≥ due", where due = a time + seconds       TimeReached(Now(), due)
 //   "now − start ≥ duration"                         ElapsedReaches(Now() - start, duration)
-//   "now > due", "now − start > duration"            plain `>`: strictly later needs no slack
+//   "now > due", "now − start > duration"            a plain `>`, as the spawners write it
 //   "t = (now − start) / duration; if t ≥ 1,         PhaseAt(Now() - start, duration)
 //    t = 1 and the phase is over"
 //   "angle += speed × dt; while past 2π, −= 2π"      AdvanceFloatAngle(angle, speed * DeltaTime())
 //
-// WaitSeconds and Invoke already wait with TimeReached.
+// WaitSeconds and Invoke already wait with TimeReached. Their slack is a
+// double's, so write the seconds as doubles (0.2, not 0.2f): a float a hair
+// past a frame, as 0.1f is, waits one frame more.
 
 namespace eng {
 
 // Whether the clock at `now` has reached `due`, a time made by adding seconds
 // to a clock reading: a 0.2 s wait from frame 10 ends at frame 22, not 23.
-// The slack covers the rounding of two double sums, no more, so a float wait
-// that lies a hair past a frame (WaitSeconds{0.1f}) still takes the next one.
+// The slack covers the rounding of double sums, no more.
 bool TimeReached(double now, double due);
 
 // Whether `elapsed` seconds of game time reach `duration`, a tuning value:
