@@ -6,20 +6,9 @@ namespace eng {
 
 namespace {
 
-// A double sum of frame times is off by far less than a nanosecond.
-constexpr double kClockSlack = 1e-9;
-// A float of up to a few seconds is off by up to a few 1e-7 s.
-constexpr double kFloatDurationSlack = 1e-6;
-
 constexpr float kTwoPi = 6.2831855f;
 
 }  // namespace
-
-bool TimeReached(double now, double due) { return now + kClockSlack >= due; }
-
-bool ElapsedReaches(double elapsed, double duration) {
-  return elapsed + kFloatDurationSlack >= duration;
-}
 
 PhaseProgress PhaseAt(double elapsed, float duration, PhaseEnd end) {
   constexpr PhaseProgress kOver{1, true};

@@ -23,11 +23,18 @@ namespace eng {
 // Whether the clock at `now` has reached `due`, a time made by adding seconds
 // to a clock reading: a 0.2 s wait from frame 10 ends at frame 22, not 23.
 // The slack covers the rounding of double sums, no more.
-bool TimeReached(double now, double due);
+inline bool TimeReached(double now, double due) {
+  constexpr double kClockSlack = 1e-9;
+  return now + kClockSlack >= due;
+}
 
 // Whether `elapsed` seconds of game time reach `duration`, a tuning value:
-// the slack is wide enough for a float's rounding, so 0.1f is 6 frames.
-bool ElapsedReaches(double elapsed, double duration);
+// the slack is wide enough for a float's rounding (a few 1e-7 s for a float of
+// a few seconds), so 0.1f is 6 frames.
+inline bool ElapsedReaches(double elapsed, double duration) {
+  constexpr double kFloatDurationSlack = 1e-6;
+  return elapsed + kFloatDurationSlack >= duration;
+}
 
 // How far a timed phase is.
 struct PhaseProgress {
