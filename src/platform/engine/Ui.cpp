@@ -20,6 +20,15 @@ Vec2 RectSizeOf(const Component& element) {
 
 namespace {
 
+Vec2 PivotOf(const Component& element) {
+  const UiRect* rect = element.gameObject().GetComponent<UiRect>();
+  return rect ? rect->pivot : Vec2{0.5f, 0.5f};
+}
+
+}  // namespace
+
+namespace {
+
 struct Placement {
   Vec2 center;  // screen px
   Vec2 size;    // screen px, scaled
@@ -31,8 +40,12 @@ Placement PlacementOf(const Component& element, const DrawContext* context, Vec2
   const Vec3 p = t.position();
   const Vec3 s = t.lossyScale();
   const Vec2 size = RectSizeOf(element);
-  const Vec2 screen = context ? context->CanvasToScreen({p.x, p.y})
-                              : Vec2{canvasSize.x / 2 + p.x, canvasSize.y / 2 - p.y};
+  const Vec2 pivot = PivotOf(element);
+  // The centre lies away from the pivot by the rest of the rectangle.
+  const Vec2 toCenter{(0.5f - pivot.x) * size.x * s.x, (0.5f - pivot.y) * size.y * s.y};
+  const Vec2 canvas{p.x + toCenter.x, p.y + toCenter.y};
+  const Vec2 screen = context ? context->CanvasToScreen(canvas)
+                              : Vec2{canvasSize.x / 2 + canvas.x, canvasSize.y / 2 - canvas.y};
   return {screen, {size.x * s.x, size.y * s.y}, t.rotation()};
 }
 
@@ -43,7 +56,10 @@ CanvasBox ScreenBoxOf(const Component& element) {
   return {p.center, p.size};
 }
 
-void UiRect::Reflect(FieldReader& f) { f.Field("size", size); }
+void UiRect::Reflect(FieldReader& f) {
+  f.Field("size", size);
+  f.Field("pivot", pivot);
+}
 
 void UiImage::Draw(DrawContext& context) const {
   if (color.a <= 0) return;

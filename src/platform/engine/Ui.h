@@ -20,6 +20,10 @@ class UiRect : public Component {
  public:
   static constexpr const char* kTypeName = "UiRect";
   Vec2 size{100, 100};
+  // The point of the rectangle that sits at the object's position, from
+  // (0, 0) bottom-left to (1, 1) top-right: a bar anchored at (0, 0.5)
+  // shrinks towards its left end.
+  Vec2 pivot{0.5f, 0.5f};
   void Reflect(FieldReader& fields) override;
 };
 
