@@ -45,6 +45,7 @@ void GameManager::WriteBossReport(nlohmann::json& boss) const {
   const eng::GameObject* o = CurrentBoss();
   if (!o || !rules.status) return;
   const BossStatus status = rules.status(*o);
+  if (status.state.empty()) return;
   boss["state"] = std::string(status.state);
   boss["attacks"] = status.attacks;
 }

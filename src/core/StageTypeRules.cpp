@@ -12,6 +12,24 @@
 
 namespace Orvane {
 
+namespace {
+
+// A boss is told to leave by a write to its state field, and reports that
+// state with the attacks it has begun. An object with the boss's tag but not
+// its script is passed over.
+template <class Boss, auto stateField, auto leavingState>
+void OrderExit(eng::GameObject& boss) {
+  if (Boss* b = boss.GetComponent<Boss>()) b->*stateField = leavingState;
+}
+
+template <class Boss, auto stateField, auto attacksBegun>
+BossStatus StatusOf(const eng::GameObject& boss) {
+  const Boss* b = boss.GetComponent<Boss>();
+  return b ? BossStatus{NameOf(b->*stateField), (b->*attacksBegun)()} : BossStatus{};
+}
+
+}  // namespace
+
 std::span<const StageTypeRules> AllStageTypeRules() {
   using T = StageTypeRules::StageType;
   using GM = GameManager;
@@ -31,16 +49,9 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .bossTemplateField = "phoenixPrefab",
        .bossCount = &GM::phoenixFireballsToSpawn,
        .orderExit =
-           [](eng::GameObject& boss) {
-             if (auto* phoenix = boss.GetComponent<PhoenixScript>())
-               phoenix->phoenixState = PhoenixState::EXIT_INIT;
-           },
+           &OrderExit<PhoenixScript, &PhoenixScript::phoenixState, PhoenixState::EXIT_INIT>,
        .status =
-           [](const eng::GameObject& boss) {
-             const auto* phoenix = boss.GetComponent<PhoenixScript>();
-             if (!phoenix) return BossStatus{};
-             return BossStatus{NameOf(phoenix->phoenixState), phoenix->AttacksDone()};
-           }},
+           &StatusOf<PhoenixScript, &PhoenixScript::phoenixState, &PhoenixScript::AttacksDone>},
       // The special attack's swipes count as obstacles of the stage too.
       {.type = T::CHIMERA,
        .countExtra = ChimeraScript::numSpecialSwipes,
@@ -53,16 +64,9 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .bossTemplateField = "chimeraPrefab",
        .bossCount = &GM::chimeraNumAttacks,
        .orderExit =
-           [](eng::GameObject& boss) {
-             if (auto* chimera = boss.GetComponent<ChimeraScript>())
-               chimera->phoenixState = ChimeraState::EXIT_INIT;
-           },
+           &OrderExit<ChimeraScript, &ChimeraScript::phoenixState, ChimeraState::EXIT_INIT>,
        .status =
-           [](const eng::GameObject& boss) {
-             const auto* chimera = boss.GetComponent<ChimeraScript>();
-             return chimera ? BossStatus{NameOf(chimera->phoenixState), chimera->AttacksDone()}
-                            : BossStatus{};
-           }},
+           &StatusOf<ChimeraScript, &ChimeraScript::phoenixState, &ChimeraScript::AttacksDone>},
       // Her final charge is one obstacle more; she leaves by herself.
       {.type = T::MEDUSA,
        .countExtra = 1,
@@ -74,10 +78,7 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .bossTemplate = &GM::medusaPrefab,
        .bossTemplateField = "medusaPrefab",
        .bossCount = &GM::medusaFireballsToSpawn,
-       .status = [](const eng::GameObject& boss) {
-         const MedusaScript& medusa = *boss.GetComponent<MedusaScript>();
-         return BossStatus{NameOf(medusa.state), medusa.AttacksDone()};
-       }},
+       .status = &StatusOf<MedusaScript, &MedusaScript::state, &MedusaScript::AttacksDone>},
       {.type = T::ARGUS,
        .hasPet = true,
        .showsProgressBar = true,
@@ -87,17 +88,10 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .bossTemplate = &GM::argusPrefab,
        .bossTemplateField = "argusPrefab",
        .bossCount = &GM::argusLasersToSpawn,
-       .orderExit =
-           [](eng::GameObject& boss) {
-             if (auto* argus = boss.GetComponent<ArgusManagerScript>())
-               argus->argusState = ArgusState::MAIN_ATTACK_STATE_CLEANUP;
-           },
-       .status =
-           [](const eng::GameObject& boss) {
-             const auto* argus = boss.GetComponent<ArgusManagerScript>();
-             return argus ? BossStatus{NameOf(argus->argusState), argus->LasersSpawned()}
-                          : BossStatus{};
-           }},
+       .orderExit = &OrderExit<ArgusManagerScript, &ArgusManagerScript::argusState,
+                               ArgusState::MAIN_ATTACK_STATE_CLEANUP>,
+       .status = &StatusOf<ArgusManagerScript, &ArgusManagerScript::argusState,
+                           &ArgusManagerScript::LasersSpawned>},
       // Each attack of the dragon is three fireballs, in the table and in
       // its growth.
       {.type = T::DRAGON,
@@ -112,16 +106,9 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .bossTemplateField = "dragonPrefab",
        .bossCount = &GM::dragonFireballsToSpawn,
        .orderExit =
-           [](eng::GameObject& boss) {
-             if (auto* dragon = boss.GetComponent<DragonManagerScript>())
-               dragon->state = DragonState::EXIT_INIT;
-           },
-       .status =
-           [](const eng::GameObject& boss) {
-             const auto* dragon = boss.GetComponent<DragonManagerScript>();
-             if (!dragon) return BossStatus{};
-             return BossStatus{NameOf(dragon->state), dragon->AttacksDone()};
-           }},
+           &OrderExit<DragonManagerScript, &DragonManagerScript::state, DragonState::EXIT_INIT>,
+       .status = &StatusOf<DragonManagerScript, &DragonManagerScript::state,
+                           &DragonManagerScript::AttacksDone>},
       // The first pillar of a run or level comes at once; after a stage
       // change the spawn timer has been set to now.
       {.type = T::PILLARS,
@@ -133,11 +120,13 @@ std::span<const StageTypeRules> AllStageTypeRules() {
        .openNext = &GM::OpenGodsStageAfterAnother,
        .leftoverTag = tags::kLightning},
   }};
-  static_assert([] {
-    for (size_t i = 0; i < table.size(); ++i)
-      if (static_cast<size_t>(table[i].type) != i) return false;
-    return table.size() == static_cast<size_t>(T::MAX_NUM_STAGE_TYPES);
-  }(), "one row per stage type, in the order of StageType");
+  static_assert(
+      [] {
+        for (size_t i = 0; i < table.size(); ++i)
+          if (static_cast<size_t>(table[i].type) != i) return false;
+        return table.size() == static_cast<size_t>(T::MAX_NUM_STAGE_TYPES);
+      }(),
+      "one row per stage type, in the order of StageType");
   return table;
 }
 
