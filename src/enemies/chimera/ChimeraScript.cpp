@@ -7,7 +7,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "enemies/dragon/BossFlight.h"
+#include "enemies/BossFlight.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
 #include "engine/Timing.h"

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "enemies/dragon/BossFlight.h"
+#include "enemies/BossFlight.h"
 #include "enemies/dragon/DragonScript.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "core/TimedEffects.h"
-#include "enemies/dragon/BossFlight.h"
+#include "enemies/BossFlight.h"
 #include "hero/PlayerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -1,4 +1,4 @@
-#include "enemies/dragon/BossFlight.h"
+#include "enemies/BossFlight.h"
 
 #include "engine/Timing.h"
 
