@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/ProviderComponents.h"
 #include "core/RegisterComponents.h"
 #include "engine/AssetLibrary.h"
 #include "engine/ComponentRegistry.h"
@@ -29,6 +30,7 @@ const fs::path& Folder() {
     for (const auto& entry : fs::directory_iterator(fs::path(ORVANE_ASSET_DIR) / "scenes"))
       fs::copy_file(entry.path(), fs::path(pattern) / entry.path().filename());
     eng::RegisterEngineComponents();
+    eng::RegisterProviderComponents();
     Orvane::RegisterGameComponents();
     std::atexit([] { std::error_code ignored; fs::remove_all(Folder(), ignored); });
     return fs::path(pattern);

@@ -6,6 +6,7 @@
 #include "app/FrameLoop.h"
 #include "app/FrameReport.h"
 #include "app/InputScript.h"
+#include "app/ProviderComponents.h"
 #include "app/Screenshots.h"
 #include "app/Session.h"
 #include "engine/AssetLibrary.h"
@@ -65,6 +66,7 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
     return 0;
   }
   RegisterEngineComponents();
+  RegisterProviderComponents();
   if (hooks.registerComponents) hooks.registerComponents();
   if (cli.describeComponents) {
     std::cout << DescribeComponents();

@@ -29,13 +29,11 @@ std::string ComponentRegistry::KnownNames() const {
 
 }  // namespace eng
 
-#include "ads/HouseInterstitial.h"
 #include "engine/AudioSource.h"
 #include "engine/Collider.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 #include "engine/UiTween.h"
-#include "services/LeaderboardView.h"
 
 namespace eng {
 
@@ -52,8 +50,6 @@ void RegisterEngineComponents() {
   r.Add<CircleCollider>();
   r.Add<PolygonCollider>();
   r.Add<AudioSource>();
-  r.Add<HouseInterstitial>();
-  r.Add<LeaderboardView>();
 }
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "canvas/OffscreenCanvas.h"
 #include "engine/Backend.h"
-#include "sdl/OffscreenCanvas.h"
 
 namespace eng {
 namespace {

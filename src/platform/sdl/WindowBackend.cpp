@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "audio/openal/OpenAlAudioDevice.h"
+#include "canvas/FrameDrawer.h"
+#include "canvas/Letterbox.h"
+#include "canvas/OffscreenCanvas.h"
+#include "canvas/SdlHandles.h"
 #include "engine/Backend.h"
-#include "sdl/FrameDrawer.h"
 #include "sdl/InputMeaning.h"
-#include "sdl/Letterbox.h"
-#include "sdl/OffscreenCanvas.h"
-#include "sdl/SdlHandles.h"
 #include "sdl/WindowPacing.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "sdl/OffscreenCanvas.h"
+#include "canvas/OffscreenCanvas.h"
 
 #include <SDL_image.h>
 

@@ -1,11 +1,11 @@
-#include "sdl/FrameDrawer.h"
+#include "canvas/FrameDrawer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
 
-#include "sdl/ReportOnce.h"
+#include "canvas/ReportOnce.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "sdl/ImageAndFontLibraries.h"
+#include "canvas/ImageAndFontLibraries.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "sdl/ReportOnce.h"
+#include "canvas/ReportOnce.h"
 
 namespace eng {
 namespace {

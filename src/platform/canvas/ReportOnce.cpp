@@ -1,4 +1,4 @@
-#include "sdl/ReportOnce.h"
+#include "canvas/ReportOnce.h"
 
 #include <cstdio>
 #include <mutex>

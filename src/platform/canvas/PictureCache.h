@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sdl/SdlHandles.h"
+#include "canvas/SdlHandles.h"
 
 namespace eng {
 

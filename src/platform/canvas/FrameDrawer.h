@@ -1,10 +1,10 @@
 #pragma once
 
+#include "canvas/ImageAndFontLibraries.h"
+#include "canvas/Letterbox.h"
+#include "canvas/PictureCache.h"
+#include "canvas/TextCache.h"
 #include "engine/DrawList.h"
-#include "sdl/ImageAndFontLibraries.h"
-#include "sdl/Letterbox.h"
-#include "sdl/PictureCache.h"
-#include "sdl/TextCache.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "sdl/SdlHandles.h"
+#include "canvas/SdlHandles.h"
 
 namespace eng {
 

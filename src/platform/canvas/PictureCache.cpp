@@ -1,4 +1,4 @@
-#include "sdl/PictureCache.h"
+#include "canvas/PictureCache.h"
 
 #include <SDL_image.h>
 
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#include "sdl/ReportOnce.h"
+#include "canvas/ReportOnce.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "sdl/Letterbox.h"
+#include "canvas/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

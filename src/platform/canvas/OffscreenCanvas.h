@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "canvas/FrameDrawer.h"
+#include "canvas/SdlHandles.h"
 #include "engine/DrawList.h"
-#include "sdl/FrameDrawer.h"
-#include "sdl/SdlHandles.h"
 
 namespace eng {
 

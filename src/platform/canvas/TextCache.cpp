@@ -1,8 +1,8 @@
-#include "sdl/TextCache.h"
+#include "canvas/TextCache.h"
 
 #include <functional>
 
-#include "sdl/ReportOnce.h"
+#include "canvas/ReportOnce.h"
 
 namespace eng {
 namespace {
