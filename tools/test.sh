@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With --asan, under Address- and
-# UndefinedBehaviorSanitizer instead.
+# Sets up, builds with warnings as errors and runs every test. With --asan,
+# under Address- and UndefinedBehaviorSanitizer instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset=debug
+preset=werror
 [ "${1:-}" = "--asan" ] && preset=asan
 bash tools/setup-debian.sh
 cmake --preset "$preset" >/dev/null
