@@ -19,9 +19,12 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/Ui.h"
+
+namespace eng {
+struct Template;
+}
 
 namespace Orvane {
 

@@ -7,6 +7,7 @@
 #include "hero/PlayerScript.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Template.h"
 
 namespace Orvane {
 

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "persistence/SaveGame.h"
 #include "engine/Scene.h"
+#include "engine/Template.h"
 #include "presentation/MyTween.h"
 
 namespace Orvane {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/AssetLibrary.h"
 #include "engine/SceneBuilder.h"
 
@@ -52,6 +54,22 @@ void FieldReader::Finish() const {
   }
 }
 
+std::string FieldReader::Text(const json& j, const std::string& where, const char* what) const {
+  Expect(j.is_string(), where, what);
+  return j.get<std::string>();
+}
+
+size_t FieldReader::ListSize(const json& j, const std::string& where) const {
+  Expect(j.is_array(), where, "a list");
+  return j.size();
+}
+
+const json& FieldReader::Item(const json& list, size_t i) { return list[i]; }
+
+void FieldReader::ExpectObject(const json& j, const std::string& where) const {
+  Expect(j.is_object(), where, "an object with fields");
+}
+
 void FieldReader::Read(const json& j, const std::string& where, bool& v) {
   Expect(j.is_boolean(), where, "true or false");
   v = j.get<bool>();
@@ -89,6 +107,8 @@ bool FieldReader::TemplateHasComponent(const Template& t, std::string_view type)
   });
 }
 
+const std::string& FieldReader::TemplateName(const Template& t) { return t.name; }
+
 void FieldReader::NeedsTagged(std::string_view tag) {
   CheckWhenLinked(path_, [ctx = &context_, tag = std::string(tag)] {
     return FindActiveWithTag(*ctx, tag) ? std::string()
@@ -105,8 +125,7 @@ const GameObject* FieldReader::FindActiveWithTag(const BuildContext& ctx, const 
 }
 
 void FieldReader::Read(const json& j, const std::string& where, std::string& v) {
-  Expect(j.is_string(), where, "a text");
-  v = j.get<std::string>();
+  v = Text(j, where, "a text");
 }
 
 void FieldReader::Read(const json& j, const std::string& where, Vec2& v) {

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Every component's header includes this one, so it names the JSON type
+// without the library: the readers that look inside it are in the .cpp.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
@@ -20,11 +22,11 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
-#include "engine/Template.h"
 
 namespace eng {
 
 class BuildContext;
+struct Template;
 
 // A fault in a data file: "file: place.in.it: expected ...".
 class DataError : public std::runtime_error {
@@ -117,7 +119,8 @@ class FieldReader {
     CheckWhenLinked(Child(key), [&t] {
       return TemplateHasComponent(*t, C::kTypeName)
                  ? std::string()
-                 : "a template with a " + ComponentLabel<C>() + " component, not \"" + t->name + "\"";
+                 : "a template with a " + ComponentLabel<C>() + " component, not \"" +
+                       TemplateName(*t) + "\"";
     });
   }
   // The component being read takes a C from its own object.
@@ -159,6 +162,11 @@ class FieldReader {
   void Expect(bool ok, const std::string& where, const char* what) const {
     if (!ok) Fail(where, what);
   }
+  // What the templates below need to know of a value.
+  std::string Text(const nlohmann::json& j, const std::string& where, const char* what) const;
+  size_t ListSize(const nlohmann::json& j, const std::string& where) const;
+  static const nlohmann::json& Item(const nlohmann::json& list, size_t i);
+  void ExpectObject(const nlohmann::json& j, const std::string& where) const;
 
   void Read(const nlohmann::json& j, const std::string& where, bool& v);
   void Read(const nlohmann::json& j, const std::string& where, int32_t& v);
@@ -178,8 +186,7 @@ class FieldReader {
   template <class T>
     requires(std::is_base_of_v<Component, T> || std::is_same_v<T, Transform>)
   void Read(const nlohmann::json& j, const std::string& where, Ref<T>& v) {
-    Expect(j.is_string(), where, "the name of an object");
-    const std::string name = j.get<std::string>();
+    const std::string name = Text(j, where, "the name of an object");
     BuildContext* ctx = &context_;
     Defer(where, name, [&v, where, ctx](GameObject& o) {
       if constexpr (std::is_same_v<T, Transform>) {
@@ -197,8 +204,7 @@ class FieldReader {
   template <class E>
     requires std::is_enum_v<E>
   void Read(const nlohmann::json& j, const std::string& where, E& v) {
-    Expect(j.is_string(), where, "a name");
-    const std::string s = j.get<std::string>();
+    const std::string s = Text(j, where, "a name");
     std::string known;
     for (const auto& [name, value] : EnumNames<E>::entries) {
       if (name == s) {
@@ -212,17 +218,16 @@ class FieldReader {
 
   template <class T>
   void Read(const nlohmann::json& j, const std::string& where, std::vector<T>& v) {
-    Expect(j.is_array(), where, "a list");
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i)
-      Read(j[i], where + "[" + std::to_string(i) + "]", v[i]);
+    v.resize(ListSize(j, where));
+    for (size_t i = 0; i < v.size(); ++i)
+      Read(Item(j, i), where + "[" + std::to_string(i) + "]", v[i]);
   }
 
   // Records: any type with a Reflect(FieldReader&) of its own.
   template <class T>
     requires requires(T t, FieldReader& r) { t.Reflect(r); }
   void Read(const nlohmann::json& j, const std::string& where, T& v) {
-    Expect(j.is_object(), where, "an object with fields");
+    ExpectObject(j, where);
     FieldReader inner(context_, j, where);
     v.Reflect(inner);
     inner.Finish();
@@ -234,6 +239,7 @@ class FieldReader {
     return ref->gameObject();
   }
   static bool TemplateHasComponent(const Template& t, std::string_view type);
+  static const std::string& TemplateName(const Template& t);
   static const GameObject* FindActiveWithTag(const BuildContext& ctx, const std::string& tag);
 
   // What the data must also meet, said after the type of the field just described.

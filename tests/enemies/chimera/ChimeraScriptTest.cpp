@@ -9,6 +9,7 @@
 
 #include "core/StageTypeRules.h"
 #include "enemies/chimera/ChimeraFight.h"
+#include "engine/Template.h"
 
 namespace Orvane {
 namespace {
