@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/HeadlessOrvane.h"
-#include "engine/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ChildProcess.h"
-#include "engine/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace eng::testkit {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/HeadlessOrvane.h"
-#include "engine/TempFolder.h"
 #include "app/InputScript.h"
 #include "app/PlatformDialogs.h"
+#include "testkit/TempFolder.h"
 
 namespace eng {
 namespace {

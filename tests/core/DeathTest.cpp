@@ -3,12 +3,17 @@
 #include <limits>
 #include <vector>
 
-#include "core/RunManagerScene.h"
-#include "engine/TempFolder.h"
 #include "screens/PetUnlockScreen.h"
+#include "testkit/GameScene.h"
+#include "testkit/TempFolder.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::GameState;
+using testkit::RunManager;
 
 // A run manager saving to a store of its own, with no pet on the way to
 // come between the death and the game-over panel.
@@ -19,7 +24,7 @@ struct SavedRun {
 
   eng::testkit::TempFolder folder;
   eng::PreferenceStore store{folder.path() / "prefs.json"};
-  RunManagerScene s{&store};
+  GameScene s{{.runManager = RunManager::Running, .prefs = &store}};
 };
 
 TEST(Health, IconsDimTheLostHealthAndKeepTheColourOfTheFirst) {
@@ -31,7 +36,7 @@ TEST(Health, IconsDimTheLostHealthAndKeepTheColourOfTheFirst) {
                                    {0, {0.1f, 0.1f, 0.1f}}, {4, {0.1f, 0.1f, 0.1f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.health);
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.healthIcons[0]->color = {0.2f, 0.6f, 0.9f, 0.5f};
     s.healthIcons[2]->color = {1, 0, 0, 1};
     s.Start();
@@ -46,7 +51,7 @@ TEST(Health, IconsDimTheLostHealthAndKeepTheColourOfTheFirst) {
 }
 
 TEST(Death, FlashShakeAndFallThenTheRunIsSettled) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.BeginPlaying(GameMode::ENDLESS);
   s.gm->gameOver = true;
   s.Step();
@@ -75,7 +80,7 @@ TEST(Death, SettlingUpdatesAndSavesTheCounters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SavedRun run;
-    RunManagerScene& s = run.s;
+    GameScene& s = run.s;
     s.Start();
     s.gm->saveData.bestScore = c.best;
     s.gm->saveData.numGamesPlayed = 4;
@@ -99,7 +104,7 @@ TEST(Death, NewPetsAreAnnouncedBeforeTheGameOverPanel) {
   };
   for (const Case& c : std::vector<Case>{{0, 31, true}, {2, 12, false}, {1, 29, false}}) {
     SCOPED_TRACE(c.score);
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.BeginPlaying(GameMode::ENDLESS);
     s.gm->numPetsUnlocked = c.unlockedBefore;
     s.gm->score = c.score;
@@ -122,7 +127,7 @@ TEST(Death, NewPetsAreAnnouncedBeforeTheGameOverPanel) {
 }
 
 TEST(Death, PlayAgainGivesAFreshRunAtFullHealth) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.BeginPlaying(GameMode::ENDLESS);
   s.Step(130);
   ASSERT_GT(s.Pillars(), 0);
@@ -160,7 +165,7 @@ TEST(Death, InThePauseAfterALevelTheNextRunStartsCleanly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SavedRun run;
-    RunManagerScene& s = run.s;
+    GameScene& s = run.s;
     s.gm->arcadeStageCompleteScreen->SetActive(false);
     s.Start();
     s.gm->saveData.arcadeStage = c.levelPlayed;
@@ -189,7 +194,7 @@ TEST(Death, InThePauseAfterALevelTheNextRunStartsCleanly) {
 
 TEST(Death, CountersAtTheLargestStoredNumberStayThere) {
   SavedRun run;
-  RunManagerScene& s = run.s;
+  GameScene& s = run.s;
   s.Start();
   s.gm->saveData.numGamesPlayed = std::numeric_limits<int32_t>::max();
   s.gm->saveData.arcadeDeaths = std::numeric_limits<int32_t>::max();
@@ -201,4 +206,4 @@ TEST(Death, CountersAtTheLargestStoredNumberStayThere) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

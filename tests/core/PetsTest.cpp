@@ -3,12 +3,19 @@
 #include <utility>
 #include <vector>
 
-#include "core/RunManagerScene.h"
-#include "engine/TempFolder.h"
 #include "presentation/SpriteArrayScript.h"
+#include "testkit/GameScene.h"
+#include "testkit/TempFolder.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::GameState;
+using testkit::RunManager;
+using testkit::Stage;
+using testkit::StageType;
 
 // Six pets, thresholds derived from the prepared ENDLESS table
 // [PILLARS 10, HARPYS 8, PHOENIX 5, GODS 12, MEDUSA 4, CHIMERA 9, DRAGON 6, ARGUS 5].
@@ -24,7 +31,7 @@ class PetThresholds : public testing::Test {
                     Stage(StageType::DRAGON, 2),   Stage(StageType::ARGUS, 5)};
     s.Start();
   }
-  RunManagerScene s;
+  GameScene s{{.runManager = RunManager::Running}};
 };
 
 TEST_F(PetThresholds, EachPetUnlocksAtTheEndOfItsStageInTheFirstPass) {
@@ -40,7 +47,7 @@ TEST_F(PetThresholds, TheHighestPetReachedCounts) {
 }
 
 TEST(Pets, TypesMissingFromTheTableKeepTheirSceneThresholds) {
-  RunManagerScene s;
+  GameScene s{{.runManager = RunManager::Running}};
   s.gm->stages = {Stage(StageType::PILLARS, 10), Stage(StageType::HARPYS, 8)};
   s.Start();
   EXPECT_EQ(s.gm->pets[0].score, 18);
@@ -52,13 +59,13 @@ TEST(Pets, StartCountsThePetsOfTheStoredBest) {
   eng::PreferenceStore store(folder.path() / "prefs.json");
   store.SetInt("orvane.saveMarker", 1);
   store.SetInt("orvane.bestScore", 30);
-  RunManagerScene s(&store);
+  GameScene s({.runManager = RunManager::Running, .prefs = &store});
   s.Start();
   EXPECT_EQ(s.gm->numPetsUnlocked, 2);
 }
 
 TEST(Pets, SetOrvanePetShowsTheChosenPetsFramesOrHidesTheCompanion) {
-  RunManagerScene s;
+  GameScene s{{.runManager = RunManager::Running}};
   s.Start();
   auto* frames = s.pet->GetComponent<SpriteArrayScript>();
   s.gm->SetOrvanePet(2);
@@ -88,7 +95,7 @@ TEST(Pets, StoredChoicesThatNoLongerExistStartOverAndAreSaved) {
     store.SetInt("orvane.endlessUnlocked", 1);
     store.SetInt("orvane.selectedPet", c.pet);
     store.SetInt("orvane.arcadeStage", c.level);
-    RunManagerScene s(&store);
+    GameScene s({.runManager = RunManager::Running, .prefs = &store});
     s.Start();
     EXPECT_EQ(s.gm->saveData.selectedPet, c.petAfter);
     EXPECT_EQ(s.gm->saveData.arcadeStage, c.levelAfter);
@@ -102,4 +109,4 @@ TEST(Pets, StoredChoicesThatNoLongerExistStartOverAndAreSaved) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/RunManagerScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
 
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::RunManager;
+
 TEST(Report, NamesTheStateAndStageAndCarriesTheSavedRecord) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.Start();
   nlohmann::json before;
   s.gm->WriteReport(before);
@@ -37,4 +41,4 @@ TEST(Report, NamesTheStateAndStageAndCarriesTheSavedRecord) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

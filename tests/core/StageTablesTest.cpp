@@ -3,10 +3,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/RunManagerScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::GameState;
+using testkit::Level;
+using testkit::RunManager;
+using testkit::Stage;
+using testkit::StageType;
 
 TEST(StageTables, BossCountsArePreparedOnceInEveryTable) {
   const std::vector<std::pair<StageType, std::pair<int32_t, int32_t>>> cases = {
@@ -15,7 +23,7 @@ TEST(StageTables, BossCountsArePreparedOnceInEveryTable) {
       {StageType::ARGUS, {7, 7}},   {StageType::GODS, {7, 7}},
   };
   for (const auto& [type, counts] : cases) {
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.gm->stages = {Stage(StageType::PILLARS, 1), Stage(type, counts.first)};
     s.gm->stagesArcadeList = {Level({Stage(StageType::PILLARS, 1)}),
                               Level({Stage(StageType::PILLARS, 1), Stage(type, counts.first)})};
@@ -39,7 +47,7 @@ TEST(StageTables, BossStagesMakeTheirBossWithItsCountAndTheNextRunClearsIt) {
   };
   for (const auto& [type, countField] : cases) {
     SCOPED_TRACE(std::string(NameOf(type)));
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.gm->stages = {Stage(StageType::PILLARS, 2), Stage(type, 4)};
     s.BeginPlaying(GameMode::ENDLESS);
     s.Step();
@@ -64,7 +72,7 @@ struct Begun {
   friend bool operator==(const Begun&, const Begun&) = default;
 };
 
-std::vector<Begun> PlayStages(RunManagerScene& s, int n) {
+std::vector<Begun> PlayStages(GameScene& s, int n) {
   std::vector<Begun> begun;
   for (int i = 0; i < n; ++i) {
     begun.push_back({s.gm->CurrentStageIndex(), s.gm->CurrentStage().type,
@@ -76,7 +84,7 @@ std::vector<Begun> PlayStages(RunManagerScene& s, int n) {
 
 // DRAGON 2 is prepared to 6, so the table plays as GODS 10, PILLARS 5, DRAGON 6.
 TEST(StageTables, EndlessTableGrowsWhenItsGodsComeRoundAgain) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.gm->stages = {Stage(StageType::GODS, 10), Stage(StageType::PILLARS, 5),
                   Stage(StageType::DRAGON, 2)};
   s.BeginPlaying(GameMode::ENDLESS);
@@ -90,7 +98,7 @@ TEST(StageTables, EndlessTableGrowsWhenItsGodsComeRoundAgain) {
 }
 
 TEST(StageTables, EndlessTableNotStartingWithGodsNeverGrows) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.gm->stages = {Stage(StageType::PILLARS, 2), Stage(StageType::GODS, 4)};
   s.BeginPlaying(GameMode::ENDLESS);
   s.Step();
@@ -101,7 +109,7 @@ TEST(StageTables, EndlessTableNotStartingWithGodsNeverGrows) {
 }
 
 TEST(StageTables, NextRunStartsFromThePreparedTableNotTheGrownOne) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.gm->stages = {Stage(StageType::GODS, 10), Stage(StageType::DRAGON, 2)};
   s.BeginPlaying(GameMode::ENDLESS);
   s.Step();
@@ -118,7 +126,7 @@ TEST(StageTables, NextRunStartsFromThePreparedTableNotTheGrownOne) {
 }
 
 TEST(StageTables, PillarStageSpawnsAtTheFirstTapThenEveryTwoSecondsUpToItsCount) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.gm->stages = {Stage(StageType::PILLARS, 3)};
   s.BeginPlaying(GameMode::ENDLESS);
   s.Step();  // the stage opens: the first pillar
@@ -140,7 +148,7 @@ TEST(StageTables, PillarStageSpawnsAtTheFirstTapThenEveryTwoSecondsUpToItsCount)
 }
 
 TEST(StageTables, StageProgressBarEmptiesAsTheStageIsPassed) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.gm->stages = {Stage(StageType::PILLARS, 4)};
   s.BeginPlaying(GameMode::ENDLESS);
   s.Step();
@@ -150,4 +158,4 @@ TEST(StageTables, StageProgressBarEmptiesAsTheStageIsPassed) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "core/RunManagerScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::GameState;
+using testkit::Level;
+using testkit::RunManager;
+using testkit::Stage;
+using testkit::StageType;
 
 bool Shown(const eng::GameObject& o) { return o.activeInHierarchy(); }
 bool Shown(const eng::Component& c) { return Shown(c.gameObject()); }
@@ -15,12 +23,12 @@ bool Shown(const eng::Component& c) { return Shown(c.gameObject()); }
 struct Transition {
   const char* what;
   GameState from;
-  std::function<void(RunManagerScene&)> event;  // before the frame
+  std::function<void(GameScene&)> event;  // before the frame
   bool tap;
   GameState to;
 };
 
-void Nothing(RunManagerScene&) {}
+void Nothing(GameScene&) {}
 
 // Each case starts from a run waiting for its first flap, puts the run manager
 // in `from`, lets the event happen and runs one frame.
@@ -31,19 +39,19 @@ TEST(StateMachine, OneFrameTransitions) {
       {"start screen waits", GameState::WAIT_FOR_FIRST_INPUT, Nothing, true,
        GameState::WAIT_FOR_FIRST_INPUT},
       {"ENDLESS skips the cut-scene even when just installed", GameState::WAIT_FOR_FIRST_INPUT,
-       [](RunManagerScene& s) {
+       [](GameScene& s) {
          s.PressStart(GameMode::ENDLESS);
          s.gm->justInstalled = true;
        },
        false, GameState::ORVANE_LEAVES_TOWER_INIT},
       {"first ARCADE run after install plays the cut-scene", GameState::WAIT_FOR_FIRST_INPUT,
-       [](RunManagerScene& s) {
+       [](GameScene& s) {
          s.PressStart(GameMode::ARCADE);
          s.gm->justInstalled = true;
        },
        false, GameState::DOING_ARCADE_FIRST_CUT_SCENE},
       {"later ARCADE runs go to the tower", GameState::WAIT_FOR_FIRST_INPUT,
-       [](RunManagerScene& s) { s.PressStart(GameMode::ARCADE); }, false,
+       [](GameScene& s) { s.PressStart(GameMode::ARCADE); }, false,
        GameState::ORVANE_LEAVES_TOWER_INIT},
       {"the cut-scene ends itself", GameState::DOING_ARCADE_FIRST_CUT_SCENE, Nothing, true,
        GameState::DOING_ARCADE_FIRST_CUT_SCENE},
@@ -52,7 +60,7 @@ TEST(StateMachine, OneFrameTransitions) {
       {"tower exit begins", GameState::ORVANE_LEAVES_TOWER_INIT, Nothing, false,
        GameState::ORVANE_LEAVES_TOWER_RUN},
       {"a tap while leaving the tower does nothing", GameState::ORVANE_LEAVES_TOWER_RUN,
-       [](RunManagerScene& s) {
+       [](GameScene& s) {
          s.gm->tower->transform().SetPosition({0, 0, 0});
        },
        true, GameState::ORVANE_LEAVES_TOWER_RUN},
@@ -61,7 +69,7 @@ TEST(StateMachine, OneFrameTransitions) {
       {"flap prompt", GameState::WAIT_FOR_FLAP_INIT, Nothing, false, GameState::WAIT_FOR_FLAP},
       {"flap prompt waits", GameState::WAIT_FOR_FLAP, Nothing, false, GameState::WAIT_FOR_FLAP},
       {"first flap", GameState::WAIT_FOR_FLAP, Nothing, true, GameState::PLAYING},
-      {"fatal hit", GameState::PLAYING, [](RunManagerScene& s) { s.gm->gameOver = true; }, false,
+      {"fatal hit", GameState::PLAYING, [](GameScene& s) { s.gm->gameOver = true; }, false,
        GameState::DYING_INIT},
       {"falling", GameState::DYING_INIT, Nothing, false, GameState::DYING_RUN},
       {"level summary, first frame", GameState::NEXT_ARCADE_STAGE_CLEANUP, Nothing, true,
@@ -78,17 +86,17 @@ TEST(StateMachine, OneFrameTransitions) {
        GameState::GAME_OVER},
       {"game over waits", GameState::GAME_OVER, Nothing, true, GameState::GAME_OVER},
       {"play again skips the tower", GameState::GAME_OVER,
-       [](RunManagerScene& s) { s.gm->playAgainButtonPressed = 1; }, false,
+       [](GameScene& s) { s.gm->playAgainButtonPressed = 1; }, false,
        GameState::WAIT_FOR_FLAP_INIT},
-      {"home", GameState::GAME_OVER, [](RunManagerScene& s) { s.gm->playAgainButtonPressed = 2; },
+      {"home", GameState::GAME_OVER, [](GameScene& s) { s.gm->playAgainButtonPressed = 2; },
        false, GameState::PRE_GAME_INIT},
       {"run settled, no new pet", GameState::DYING_CLEANUP, Nothing, false, GameState::GAME_OVER},
       {"run settled, new pet", GameState::DYING_CLEANUP,
-       [](RunManagerScene& s) { s.gm->score = 10; }, false, GameState::PET_UNLOCKED},
+       [](GameScene& s) { s.gm->score = 10; }, false, GameState::PET_UNLOCKED},
   };
   for (const Transition& c : cases) {
     SCOPED_TRACE(c.what);
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.PlayToFlapPrompt(GameMode::ENDLESS);
     s.gm->gameState = c.from;
     c.event(s);
@@ -101,7 +109,7 @@ TEST(StateMachine, OneFrameTransitions) {
 }
 
 TEST(StateMachine, PlayAgainPutsTheHeroWhereHeLastLeftTheTower) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.BeginPlaying(GameMode::ENDLESS);
   s.DieAndSettle();
   s.gm->playAgainButtonPressed = 1;
@@ -115,7 +123,7 @@ TEST(StateMachine, PlayAgainPutsTheHeroWhereHeLastLeftTheTower) {
 
 // When the level number first shows, counted from the frame in which the hero
 // starts to leave the tower; -1 when it never does within five seconds.
-int FramesUntilStageNumber(RunManagerScene& s) {
+int FramesUntilStageNumber(GameScene& s) {
   for (int frame = 0; frame < 300; ++frame) {
     if (Shown(*s.gm->textStageArcadeNumber)) return frame;
     s.Step();
@@ -124,7 +132,7 @@ int FramesUntilStageNumber(RunManagerScene& s) {
 }
 
 TEST(StateMachine, ArcadeStageNumberShowsOneAndThreeQuarterSecondsIntoTheTowerExit) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.Start();
   s.gm->saveData.arcadeStage = 1;
   s.PressStart(GameMode::ARCADE);
@@ -136,12 +144,12 @@ TEST(StateMachine, ArcadeStageNumberShowsOneAndThreeQuarterSecondsIntoTheTowerEx
 
 TEST(StateMachine, NoStageNumberInEndlessNorForTheFirstLevelAfterPlayAgain) {
   {
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.Start();
     s.PressStart(GameMode::ENDLESS);
     EXPECT_EQ(FramesUntilStageNumber(s), -1);
   }
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.BeginPlaying(GameMode::ARCADE);
   s.Step(200);
   s.gm->textStageArcadeNumber->gameObject().SetActive(false);
@@ -171,7 +179,7 @@ TEST(StateMachine, LevelCompleteScreenNamesTheLevelAndItsLines) {
   };
   for (const LevelSummary& c : cases) {
     SCOPED_TRACE(c.startLevel);
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.gm->stagesArcadeList.resize(c.levels, Level({Stage(StageType::PILLARS, 1)}));
     s.gm->textArcadeStageUnlockedEndless->gameObject().SetActive(false);
     s.gm->arcadeStageCompleteScreen->SetActive(false);
@@ -196,7 +204,7 @@ TEST(StateMachine, LevelCompleteScreenNamesTheLevelAndItsLines) {
 }
 
 TEST(StateMachine, NextLevelFollowsTheSummaryWithTheHealthLeft) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.BeginPlaying(GameMode::ARCADE);
   s.Step();
   s.hero->healthCurrent = 2;
@@ -215,7 +223,7 @@ TEST(StateMachine, ArcadeCompleteCountsTheDeathsThenClearsThem) {
   const std::vector<std::pair<int32_t, const char*>> cases = {
       {1, "You Parished 1 Time."}, {0, "You Parished 0 Times."}, {5, "You Parished 5 Times."}};
   for (const auto& [deaths, text] : cases) {
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.Start();
     s.gm->saveData.arcadeStage = 2;
     s.gm->saveData.arcadeDeaths = deaths;
@@ -235,11 +243,11 @@ TEST(StateMachine, ArcadeCompleteCountsTheDeathsThenClearsThem) {
 }
 
 TEST(StateMachine, SkyThatPassesTheLeftLineJumpsTwoWidthsLessALittle) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.sky1->transform().SetPosition({-19.995f, 0, 0});
   s.Start();
   EXPECT_NEAR(s.sky1->transform().position().x, -19.995f - 0.5f / 60 + 39.99f, 1e-4);
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

@@ -3,14 +3,21 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/RunManagerScene.h"
 #include "enemies/GodsManager.h"
 #include "engine/SpriteRenderer.h"
-#include "testkit/EveryComponent.h"
-#include "testkit/SoundKit.h"
+#include "engine/Template.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::Level;
+using testkit::RunManager;
+using testkit::Stage;
+using testkit::StageStruct;
+using testkit::StageType;
 
 using AttackType = GodsManager::GodsAttackType;
 using Sound = SoundManager::SoundId;
@@ -18,8 +25,6 @@ using Sound = SoundManager::SoundId;
 constexpr float kHarpyBottomY = -2;
 constexpr float kHarpyTopY = 3;
 const eng::Vec3 kHarpyTemplatePosition{9, 0, 1};
-constexpr int kSoundSources = 8;
-constexpr int kClipSamples = 1000;
 
 GodsManager::SpawnStruct Shots(int numShots) {
   GodsManager::SpawnStruct e;
@@ -35,13 +40,12 @@ std::vector<int> ShotsPerEntry(const GodsManager& gods) {
   return shots;
 }
 
-// The run manager's scene with what harpy and gods stages need: the two
-// templates and their markers, a disabled GodsManager and a sound manager
-// whose sounds each last a second.
+// The running run manager with what harpy and gods stages need: the two
+// templates and their markers, and a sound manager whose sounds each last a
+// second.
 class EnemyStage {
  public:
   EnemyStage() {
-    testkit::RegisterEveryComponent();
     GameManager& gm = *s.gm;
     harpy_.name = "Harpy";
     harpy_.position = kHarpyTemplatePosition;
@@ -58,30 +62,21 @@ class EnemyStage {
                          {"tag", "Lightning"},
                          {"components", {{{"type", "LightningScript"}}}}};
     gm.lightningPrefab = &bolt_;
-    gm.harpyBottomTransform = Marker({0, kHarpyBottomY, 0});
-    gm.harpyTopTransform = Marker({0, kHarpyTopY, 0});
-    gm.harpyFlyToTransform = Marker({2, 0, 0});
-    gm.lightningBottomTransform = Marker({0, -2, 0});
-    gm.lightningTopTransform = Marker({0, 2, 0});
+    gm.harpyBottomTransform = s.Marker("HarpyBottom", {0, kHarpyBottomY, 0});
+    gm.harpyTopTransform = s.Marker("HarpyTop", {0, kHarpyTopY, 0});
+    gm.harpyFlyToTransform = s.Marker("HoverSpot", {2, 0, 0});
+    gm.lightningBottomTransform = s.Marker("LightningBottom", {0, -2, 0});
+    gm.lightningTopTransform = s.Marker("LightningTop", {0, 2, 0});
 
-    gods = s.scene.CreateObject("Gods")->AddComponent<GodsManager>();
-    gods->SetEnabled(false);
-    gm.godsManager = gods;
-
-    testkit::AddSoundManager(s.scene, kSoundSources, kClipSamples);
+    gods = s.gods;
   }
 
   int Harpies() const { return static_cast<int>(s.scene.FindAllWithTag("Harpy").size()); }
 
-  RunManagerScene s;
+  GameScene s{{.runManager = RunManager::Running, .sounds = true, .clips = {.samples = 1000}}};
   GodsManager* gods = nullptr;
 
  private:
-  eng::Ref<eng::Transform> Marker(eng::Vec3 position) {
-    eng::GameObject* o = s.scene.CreateObject("Marker");
-    o->transform().SetPosition(position);
-    return &o->transform();
-  }
   eng::Template harpy_;
   eng::Template bolt_;
 };
@@ -205,4 +200,4 @@ TEST(EnemyStages, StageStartHandlersSoundTheStageAndDarkenTheSkyForTheGods) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "enemies/EnemyTestScene.h"
 #include "enemies/LightningScript.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
+
+using testkit::EnemyMarkers;
+using testkit::EnemyWorld;
+using testkit::GameScene;
 
 using AttackType = GodsManager::GodsAttackType;
 using Method = GodsManager::AttackMethod;
@@ -40,18 +44,18 @@ struct Walk {
   int disabledAt = -1;
 };
 
-Walk RunAttack(EnemyTestScene& rig, int frames) {
+Walk RunAttack(GameScene& rig, int frames) {
   Walk walk;
   for (int frame = 1; frame <= frames; ++frame) {
-    const int before = rig.manager->obstaclesSpawned;
+    const int before = rig.gm->obstaclesSpawned;
     rig.Step();
-    for (int i = before; i < rig.manager->obstaclesSpawned; ++i) walk.boltFrames.push_back(frame);
+    for (int i = before; i < rig.gm->obstaclesSpawned; ++i) walk.boltFrames.push_back(frame);
     if (walk.disabledAt < 0 && !rig.gods->enabled()) walk.disabledAt = frame;
   }
   return walk;
 }
 
-void StartAttack(EnemyTestScene& rig, AttackType type) {
+void StartAttack(GameScene& rig, AttackType type) {
   rig.gods->Initialize(type);
   rig.gods->SetEnabled(true);
 }
@@ -79,7 +83,7 @@ TEST(GodsManager, WalksTheEntriesAtMostOneBoltPerFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EnemyTestScene rig;
+    GameScene rig(EnemyWorld());
     rig.gods->attackType1 = c.table;
     StartAttack(rig, AttackType::GODS_TYPE_1);
     if (c.spreadTotal >= 0) rig.gods->SetNumberOfShotsCurrentAttackType(c.spreadTotal);
@@ -91,7 +95,7 @@ TEST(GodsManager, WalksTheEntriesAtMostOneBoltPerFrame) {
 }
 
 TEST(GodsManager, ShotDelaysAreDrawnBetweenTheEntrysMinimumAndMaximum) {
-  EnemyTestScene rig;
+  GameScene rig(EnemyWorld());
   rig.gods->attackType1 = {Shots(40, 0, 0.05f, 0.2f)};
   StartAttack(rig, AttackType::GODS_TYPE_1);
   const Walk walk = RunAttack(rig, 600);
@@ -109,23 +113,23 @@ TEST(GodsManager, ShotDelaysAreDrawnBetweenTheEntrysMinimumAndMaximum) {
 }
 
 TEST(GodsManager, StopsForGoodOnceTheHeroHasDied) {
-  EnemyTestScene rig;
+  GameScene rig(EnemyWorld());
   rig.gods->attackType1 = {Shots(10)};
   StartAttack(rig, AttackType::GODS_TYPE_1);
   rig.Step(3);
-  rig.manager->gameOver = true;
+  rig.gm->gameOver = true;
   std::vector<eng::Vec3> boltsAtDeath;
   for (eng::GameObject* bolt : rig.Bolts()) boltsAtDeath.push_back(bolt->transform().position());
   rig.Step(30);
   EXPECT_FALSE(rig.gods->enabled());
-  EXPECT_EQ(rig.manager->obstaclesSpawned, 3);
+  EXPECT_EQ(rig.gm->obstaclesSpawned, 3);
   ASSERT_EQ(rig.Bolts().size(), boltsAtDeath.size());
   for (size_t i = 0; i < boltsAtDeath.size(); ++i)
     EXPECT_EQ(rig.Bolts()[i]->transform().position(), boltsAtDeath[i]);
 }
 
 TEST(GodsManager, ShotsForAnAttackTypeCountTheSceneTable) {
-  EnemyTestScene rig;
+  GameScene rig(EnemyWorld());
   rig.gods->attackTypeEndless = {Shots(2), Shots(3)};
   rig.gods->attackType1 = {Shots(4)};
   rig.gods->attackType2 = {Shots(1), Shots(1), Shots(1)};
@@ -154,7 +158,7 @@ TEST(GodsManager, SpreadsATotalEvenlyWithTheRestOnTheLastEntry) {
   for (const Case& c : {Case{3, 10, {3, 3, 4}}, Case{3, 2, {0, 0, 2}}, Case{3, 9, {3, 3, 3}},
                         Case{1, 5, {5}}, Case{2, 0, {0, 0}}}) {
     SCOPED_TRACE(c.total);
-    EnemyTestScene rig;
+    GameScene rig(EnemyWorld());
     rig.gods->attackTypeEndless.assign(static_cast<size_t>(c.entries), Shots(1));
     rig.gods->Initialize(AttackType::GODS_TYPE_ENDLESS);
     rig.gods->SetNumberOfShotsCurrentAttackType(c.total);
@@ -163,7 +167,7 @@ TEST(GodsManager, SpreadsATotalEvenlyWithTheRestOnTheLastEntry) {
 }
 
 TEST(GodsManager, EachAttackStartsFromAFreshCopyWhileNoneKeepsTheLastOne) {
-  EnemyTestScene rig;
+  GameScene rig(EnemyWorld());
   rig.gods->attackType1 = {Shots(1), Shots(2)};
   rig.gods->attackType2 = {Shots(6)};
   StartAttack(rig, AttackType::GODS_TYPE_1);
@@ -183,17 +187,17 @@ TEST(GodsManager, EachAttackStartsFromAFreshCopyWhileNoneKeepsTheLastOne) {
 }
 
 TEST(GodsManager, AnAttackWithoutEntriesSwitchesItselfOff) {
-  EnemyTestScene rig;
+  GameScene rig(EnemyWorld());
   StartAttack(rig, AttackType::NONE);
   rig.Step();
   EXPECT_FALSE(rig.gods->enabled());
-  EXPECT_EQ(rig.manager->obstaclesSpawned, 0);
+  EXPECT_EQ(rig.gm->obstaclesSpawned, 0);
 }
 
 TEST(GodsManager, EachMethodThrowsItsBoltFromItsOwnPlace) {
   constexpr eng::Vec3 kStart{7, 1.5f, 0};
   constexpr eng::Vec3 kHero{0, -1.25f, 0};
-  const eng::Vec3 t = EnemyTestScene::kBoltTemplatePosition;
+  const eng::Vec3 t = EnemyMarkers::kBoltTemplatePosition;
   struct Case {
     Method method;
     bool thrown;
@@ -205,7 +209,7 @@ TEST(GodsManager, EachMethodThrowsItsBoltFromItsOwnPlace) {
                        Case{Method::RANDOM, true, false, {}},
                        Case{Method::MAX_NUM_ATTACK_METHODS, false, false, {}}}) {
     SCOPED_TRACE(static_cast<int>(c.method));
-    EnemyTestScene rig;
+    GameScene rig(EnemyWorld());
     eng::GameObject* marker = rig.scene.CreateObject("BoltStart");
     marker->transform().SetPosition(kStart);
     rig.hero->transform().SetPosition(kHero);
@@ -220,7 +224,7 @@ TEST(GodsManager, EachMethodThrowsItsBoltFromItsOwnPlace) {
     EXPECT_EQ(ShotsPerEntry(*rig.gods), (std::vector<int>{0}));
     const std::vector<eng::GameObject*> bolts = rig.Bolts();
     ASSERT_EQ(bolts.size(), c.thrown ? 1u : 0u);
-    EXPECT_EQ(rig.manager->obstaclesSpawned, c.thrown ? 1 : 0);
+    EXPECT_EQ(rig.gm->obstaclesSpawned, c.thrown ? 1 : 0);
     if (!c.thrown) continue;
     EXPECT_FLOAT_EQ(bolts[0]->GetComponent<LightningScript>()->speed, 5.5f);
     const eng::Vec3 at = bolts[0]->transform().position();
@@ -229,8 +233,8 @@ TEST(GodsManager, EachMethodThrowsItsBoltFromItsOwnPlace) {
     } else {
       EXPECT_FLOAT_EQ(at.x, t.x);
       EXPECT_FLOAT_EQ(at.z, t.z);
-      EXPECT_GE(at.y, EnemyTestScene::kLightningBottomY);
-      EXPECT_LE(at.y, EnemyTestScene::kLightningTopY);
+      EXPECT_GE(at.y, EnemyMarkers::kLightningBottomY);
+      EXPECT_LE(at.y, EnemyMarkers::kLightningTopY);
     }
   }
 }

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "enemies/EnemyTestScene.h"
+#include "presentation/SpriteArrayScript.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
+
+using testkit::EnemyMarkers;
+using testkit::EnemyWorld;
+using testkit::GameScene;
 
 using Sound = SoundManager::SoundId;
 
@@ -26,23 +32,42 @@ void FixedTimings(HarpyScript& h) {
   h.attackSpeedRandomRange = 0;
 }
 
+using HarpyTuning = std::function<void(HarpyScript&)>;
+
+// A harpy with two wing frames, appearing at `position` as a spawned one does.
+HarpyScript* AddHarpy(GameScene& rig, eng::Vec3 position, const HarpyTuning& tune = {}) {
+  eng::GameObject* o = rig.Object("Harpy", nullptr, position);
+  o->SetTag("Harpy");
+  o->AddComponent<eng::SpriteRenderer>();
+  auto* wings = o->AddComponent<SpriteArrayScript>();
+  wings->spriteArray = {eng::Sprite{0, {10, 10}}, eng::Sprite{1, {10, 10}}};
+  auto* harpy = o->AddComponent<HarpyScript>();
+  if (tune) tune(*harpy);
+  rig.scene.Activate();
+  return harpy;
+}
+
+SpriteArrayScript& WingsOf(const HarpyScript& harpy) {
+  return *harpy.gameObject().GetComponent<SpriteArrayScript>();
+}
+
 struct HarpyRig {
-  std::unique_ptr<EnemyTestScene> rig;
+  std::unique_ptr<GameScene> rig;
   HarpyScript* harpy = nullptr;
 };
 
 // The attack type is drawn at creation: try seeds until the harpy draws the
 // wanted one.
-HarpyRig HarpyAttacking(HarpyAttackType wanted, const EnemyTestScene::HarpyTuning& tune) {
+HarpyRig HarpyAttacking(HarpyAttackType wanted, const HarpyTuning& tune) {
   for (uint64_t seed = 1;; ++seed) {
-    auto rig = std::make_unique<EnemyTestScene>(seed);
-    HarpyScript* harpy = rig->AddHarpy(kSpawn, tune);
+    auto rig = std::make_unique<GameScene>(EnemyWorld(seed));
+    HarpyScript* harpy = AddHarpy(*rig, kSpawn, tune);
     if (harpy->AttackType() == wanted) return {std::move(rig), harpy};
   }
 }
 
 // Steps until the harpy is in `state`; the number of frames it took.
-int StepUntil(EnemyTestScene& rig, const HarpyScript& harpy, HarpyState state) {
+int StepUntil(GameScene& rig, const HarpyScript& harpy, HarpyState state) {
   int frames = 0;
   while (harpy.State() != state && frames < 600) {
     rig.Step();
@@ -60,10 +85,10 @@ TEST(HarpyScript, SwoopLastsTheDrawnDurationAndEndsOnTheHoverSpot) {
   };
   for (const Case c : {Case{0.51f, 31}, Case{0.26f, 16}, Case{0, 1}}) {
     SCOPED_TRACE(c.duration);
-    EnemyTestScene rig;
+    GameScene rig(EnemyWorld());
     std::vector<HarpyScript*> harpies;
     for (int i = 0; i < 3; ++i)
-      harpies.push_back(rig.AddHarpy(kSpawn, [&](HarpyScript& h) {
+      harpies.push_back(AddHarpy(rig, kSpawn, [&](HarpyScript& h) {
         h.flyToSpotDuration = c.duration;
         h.flyToSpotDurationRandomRange = 0;
       }));
@@ -72,15 +97,15 @@ TEST(HarpyScript, SwoopLastsTheDrawnDurationAndEndsOnTheHoverSpot) {
     rig.Step();
     for (const HarpyScript* h : harpies) {
       EXPECT_EQ(h->State(), HarpyState::HOVERING);
-      EXPECT_NEAR(PositionOf(*h).x, EnemyTestScene::kHoverSpotX, 1e-4f);
+      EXPECT_NEAR(PositionOf(*h).x, EnemyMarkers::kHoverSpotX, 1e-4f);
       EXPECT_NEAR(PositionOf(*h).y, kSpawn.y, 1e-4f);
     }
   }
 }
 
 TEST(HarpyScript, SwoopCurvesThroughTheSkyRatherThanFlyingLevel) {
-  EnemyTestScene rig;
-  HarpyScript* harpy = rig.AddHarpy(kSpawn, [](HarpyScript& h) {
+  GameScene rig(EnemyWorld());
+  HarpyScript* harpy = AddHarpy(rig, kSpawn, [](HarpyScript& h) {
     h.flyToSpotDuration = 1;
     h.flyToSpotDurationRandomRange = 0;
   });
@@ -88,12 +113,12 @@ TEST(HarpyScript, SwoopCurvesThroughTheSkyRatherThanFlyingLevel) {
   // Seen from the origin the harpy turns towards the spot while coming
   // closer, so half-way it is well above the level line it started on.
   EXPECT_GT(PositionOf(*harpy).y, kSpawn.y + 0.3f);
-  EXPECT_GT(PositionOf(*harpy).x, EnemyTestScene::kHoverSpotX);
+  EXPECT_GT(PositionOf(*harpy).x, EnemyMarkers::kHoverSpotX);
 }
 
 TEST(HarpyScript, HoverBobsAroundTheArrivalPointThenAttacksWithFoldedWings) {
-  EnemyTestScene rig;
-  HarpyScript* harpy = rig.AddHarpy(kSpawn, [](HarpyScript& h) {
+  GameScene rig(EnemyWorld());
+  HarpyScript* harpy = AddHarpy(rig, kSpawn, [](HarpyScript& h) {
     FixedTimings(h);
     h.hoverDuration = 1;
     h.floatSpeed = 6;
@@ -117,26 +142,26 @@ TEST(HarpyScript, HoverBobsAroundTheArrivalPointThenAttacksWithFoldedWings) {
   EXPECT_NEAR(highest - before.y, 0.5f, 0.01f);
   EXPECT_NEAR(before.y - lowest, 0.5f, 0.01f);
 
-  EXPECT_EQ(rig.Played(Sound::SOUND_FX_HARPY_ATTACK), 1);
+  EXPECT_EQ(rig.sounds.Count(Sound::SOUND_FX_HARPY_ATTACK), 1);
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(rig.WingsOf(*harpy).index, 0);
+    EXPECT_EQ(WingsOf(*harpy).index, 0);
     rig.Step();
   }
-  EXPECT_EQ(rig.Played(Sound::SOUND_FX_HARPY_ATTACK), 1);
+  EXPECT_EQ(rig.sounds.Count(Sound::SOUND_FX_HARPY_ATTACK), 1);
 }
 
 TEST(HarpyScript, EqualFlapDurationsBeatTheWingsAtAFixedPace) {
-  EnemyTestScene rig;
-  HarpyScript* harpy = rig.AddHarpy(kSpawn, [](HarpyScript& h) {
+  GameScene rig(EnemyWorld());
+  HarpyScript* harpy = AddHarpy(rig, kSpawn, [](HarpyScript& h) {
     h.flyToSpotDuration = 5;
     h.flapMinDuration = h.flapMaxDuration = 0.105f;
   });
   std::vector<int> changes;
-  int shown = rig.WingsOf(*harpy).index;
+  int shown = WingsOf(*harpy).index;
   for (int frame = 1; frame <= 30; ++frame) {
     rig.Step();
-    if (rig.WingsOf(*harpy).index != shown) {
-      shown = rig.WingsOf(*harpy).index;
+    if (WingsOf(*harpy).index != shown) {
+      shown = WingsOf(*harpy).index;
       changes.push_back(frame);
     }
   }
@@ -168,7 +193,7 @@ TEST(HarpyScript, DiverTurnsStraightAtTheLeftLineAndGoesTheFrameAfter) {
   StepUntil(*rig, *harpy, HarpyState::ATTACK);
   for (int i = 0; i < 600 && harpy->AttackType() == HarpyAttackType::AT_PLAYER; ++i) rig->Step();
   ASSERT_TRUE(object);
-  EXPECT_LT(PositionOf(*harpy).x, EnemyTestScene::kLeftLineX);
+  EXPECT_LT(PositionOf(*harpy).x, EnemyMarkers::kLeftLineX);
   rig->Step();
   EXPECT_FALSE(object);
 }
@@ -179,7 +204,7 @@ TEST(HarpyScript, StraightAttackFliesLevelAndIsRemovedOnCrossingTheLeftLine) {
   StepUntil(*rig, *harpy, HarpyState::ATTACK);
   const float step = kAttackSpeed * rig->scene.DeltaTime();
   eng::Vec3 last = PositionOf(*harpy);
-  while (last.x - step >= EnemyTestScene::kLeftLineX) {
+  while (last.x - step >= EnemyMarkers::kLeftLineX) {
     rig->Step();
     ASSERT_TRUE(object);
     EXPECT_FLOAT_EQ(PositionOf(*harpy).x, last.x - step);
@@ -206,7 +231,7 @@ TEST(HarpyScript, GameOverFreezesOnlyTheAttack) {
       });
       StepUntil(*rig, *harpy, c.diesDuring);
       rig->Step();
-      rig->manager->gameOver = true;
+      rig->gm->gameOver = true;
       const eng::Vec3 atDeath = PositionOf(*harpy);
       StepUntil(*rig, *harpy, HarpyState::ATTACK);
       EXPECT_EQ(!(PositionOf(*harpy) == atDeath), c.movesAfterDeath);
@@ -215,7 +240,7 @@ TEST(HarpyScript, GameOverFreezesOnlyTheAttack) {
       const eng::Vec3 atAttack = PositionOf(*harpy);
       rig->Step(60);
       EXPECT_EQ(PositionOf(*harpy), atAttack);
-      EXPECT_EQ(rig->Played(Sound::SOUND_FX_HARPY_ATTACK), 1);
+      EXPECT_EQ(rig->sounds.Count(Sound::SOUND_FX_HARPY_ATTACK), 1);
     }
   }
 }

@@ -5,21 +5,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "enemies/EnemyTestScene.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
 
+using testkit::EnemyMarkers;
+using testkit::EnemyWorld;
+using testkit::GameScene;
+
 using Sound = SoundManager::SoundId;
 
-eng::GameObject* OnlyBolt(const EnemyTestScene& rig) {
+eng::GameObject* OnlyBolt(const GameScene& rig) {
   const std::vector<eng::GameObject*> bolts = rig.Bolts();
   return bolts.size() == 1 ? bolts[0] : nullptr;
 }
 
 TEST(LightningScript, SpeedJittersWithinOneUnitAroundItsOwn) {
-  EnemyTestScene rig;
-  rig.manager->SpawnLightningFromPos({11, 1, 0}, 8);
+  GameScene rig(EnemyWorld());
+  rig.gm->SpawnLightningFromPos({11, 1, 0}, 8);
   eng::GameObject* bolt = OnlyBolt(rig);
   ASSERT_NE(bolt, nullptr);
   float slowest = 100, fastest = 0;
@@ -41,11 +45,11 @@ TEST(LightningScript, SpeedJittersWithinOneUnitAroundItsOwn) {
 }
 
 TEST(LightningScript, SoundsOnceWhenItAppears) {
-  EnemyTestScene rig;
-  rig.manager->SpawnLightningFromPos({11, 1, 0}, 8);
-  rig.manager->SpawnLightningFromPos({11, 2, 0}, 8);
+  GameScene rig(EnemyWorld());
+  rig.gm->SpawnLightningFromPos({11, 1, 0}, 8);
+  rig.gm->SpawnLightningFromPos({11, 2, 0}, 8);
   rig.Step(30);
-  EXPECT_EQ(rig.Played(Sound::SOUND_FX_LIGHTNING), 2);
+  EXPECT_EQ(rig.sounds.Count(Sound::SOUND_FX_LIGHTNING), 2);
 }
 
 TEST(LightningScript, IsRemovedInTheFrameItPassesTheLeftLine) {
@@ -54,11 +58,11 @@ TEST(LightningScript, IsRemovedInTheFrameItPassesTheLeftLine) {
     bool goneAfterOneFrame;
   };
   // One frame at 8 ± 1 units per second moves 0.117 to 0.15.
-  for (const Case c : {Case{EnemyTestScene::kLeftLineX + 0.1f, true},
-                       Case{EnemyTestScene::kLeftLineX + 0.2f, false}}) {
+  for (const Case c : {Case{EnemyMarkers::kLeftLineX + 0.1f, true},
+                       Case{EnemyMarkers::kLeftLineX + 0.2f, false}}) {
     SCOPED_TRACE(c.startX);
-    EnemyTestScene rig;
-    rig.manager->SpawnLightningFromPos({c.startX, 0, 0}, 8);
+    GameScene rig(EnemyWorld());
+    rig.gm->SpawnLightningFromPos({c.startX, 0, 0}, 8);
     eng::Ref<eng::GameObject> bolt = OnlyBolt(rig);
     rig.Step();
     EXPECT_EQ(!bolt, c.goneAfterOneFrame);
@@ -66,11 +70,11 @@ TEST(LightningScript, IsRemovedInTheFrameItPassesTheLeftLine) {
 }
 
 TEST(LightningScript, StandsStillOnceTheHeroHasDied) {
-  EnemyTestScene rig;
-  rig.manager->SpawnLightningFromPos({11, 1, 0}, 8);
+  GameScene rig(EnemyWorld());
+  rig.gm->SpawnLightningFromPos({11, 1, 0}, 8);
   eng::GameObject* bolt = OnlyBolt(rig);
   rig.Step(5);
-  rig.manager->gameOver = true;
+  rig.gm->gameOver = true;
   const eng::Vec3 atDeath = bolt->transform().position();
   rig.Step(60);
   EXPECT_EQ(bolt->transform().position(), atDeath);

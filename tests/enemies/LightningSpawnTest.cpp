@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "enemies/EnemyTestScene.h"
 #include "enemies/LightningScript.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
+
+using testkit::EnemyMarkers;
+using testkit::EnemyWorld;
+using testkit::GameScene;
 
 // The hero flies above the random band, so a bolt's height tells which way
 // it was placed.
@@ -19,20 +23,20 @@ TEST(RunManagerLightning, MixedBoltsAimAtTheHeroByTheClampedPercentage) {
   };
   for (const Case c : {Case{130, 100, 100, 100}, Case{-5, 0, 0, 0}, Case{30, 30, 15, 45}}) {
     SCOPED_TRACE(c.percent);
-    EnemyTestScene rig;
+    GameScene rig(EnemyWorld());
     rig.hero->transform().SetPosition({0, kHeroY, 0});
-    rig.manager->lightningTargetPlayerPerc = c.percent;
-    for (int i = 0; i < 100; ++i) rig.manager->SpawnLightningRandomAndAtPlayer(6);
-    EXPECT_EQ(rig.manager->lightningTargetPlayerPerc, c.storedBack);
-    EXPECT_EQ(rig.manager->obstaclesSpawned, 100);
+    rig.gm->lightningTargetPlayerPerc = c.percent;
+    for (int i = 0; i < 100; ++i) rig.gm->SpawnLightningRandomAndAtPlayer(6);
+    EXPECT_EQ(rig.gm->lightningTargetPlayerPerc, c.storedBack);
+    EXPECT_EQ(rig.gm->obstaclesSpawned, 100);
     int atHero = 0;
     for (eng::GameObject* bolt : rig.Bolts()) {
       const float y = bolt->transform().position().y;
       if (y == kHeroY) {
         ++atHero;
       } else {
-        EXPECT_GE(y, EnemyTestScene::kLightningBottomY);
-        EXPECT_LE(y, EnemyTestScene::kLightningTopY);
+        EXPECT_GE(y, EnemyMarkers::kLightningBottomY);
+        EXPECT_LE(y, EnemyMarkers::kLightningTopY);
       }
       EXPECT_FLOAT_EQ(bolt->GetComponent<LightningScript>()->speed, 6);
     }

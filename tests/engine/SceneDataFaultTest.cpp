@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Links.h"
-#include "engine/TempFolder.h"
 #include "engine/AssetLibrary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
+#include "engine/Links.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SpriteRenderer.h"
+#include "testkit/TempFolder.h"
 
 namespace eng {
 namespace {

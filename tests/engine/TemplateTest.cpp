@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Links.h"
-#include "engine/TempFolder.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Links.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
+#include "testkit/TempFolder.h"
 
 namespace eng {
 namespace {

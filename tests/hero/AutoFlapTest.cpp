@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "hero/HeroTestScene.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
 
+using testkit::GameScene;
+using testkit::HeroAlone;
+using HeroTuning = std::function<void(PlayerScript&)>;
 using GameState = GameManager::GameState;
 using SoundId = SoundManager::SoundId;
 
-HeroTestScene::Tuning FlapEvery(float seconds, float stopFlapDelay) {
+HeroTuning FlapEvery(float seconds, float stopFlapDelay) {
   return [=](PlayerScript& p) {
     p.nextFlapTimeMin = seconds;
     p.nextFlapTimeMax = seconds;
@@ -17,7 +20,7 @@ HeroTestScene::Tuning FlapEvery(float seconds, float stopFlapDelay) {
 }
 
 // Frames until the first automatic flap shows the flap frame.
-int StepToFirstAutoFlap(HeroTestScene& s) {
+int StepToFirstAutoFlap(GameScene& s) {
   for (int frame = 1; frame <= 120; ++frame) {
     s.Step();
     if (s.wings->index == 1) return frame;
@@ -37,7 +40,7 @@ TEST(AutoFlap, WingsReturnBeforeTheEarliestNextFlap) {
       {0.2f, 0.09f, 6},
   };
   for (const Case& c : cases) {
-    HeroTestScene s(FlapEvery(c.nextFlapTimeMin, c.stopFlapDelay));
+    GameScene s(HeroAlone(FlapEvery(c.nextFlapTimeMin, c.stopFlapDelay)));
     ASSERT_GT(StepToFirstAutoFlap(s), 0);
     int raised = 0;
     while (s.wings->index == 1 && raised < 60) {
@@ -49,8 +52,8 @@ TEST(AutoFlap, WingsReturnBeforeTheEarliestNextFlap) {
 }
 
 TEST(AutoFlap, NeverLiftsTheHero) {
-  HeroTestScene s(FlapEvery(0.05f, 0.03f));
-  s.manager->gameState = GameState::PLAYING;
+  GameScene s(HeroAlone(FlapEvery(0.05f, 0.03f)));
+  s.gm->gameState = GameState::PLAYING;
   float speed = 0, y = 0;
   for (int i = 0; i < 30; ++i) {
     speed = (speed - 0.27f) * s.hero->drag;
@@ -76,11 +79,11 @@ TEST(AutoFlap, SoundsOnlyWhileLeavingTheTowerOrWaitingWhenAllowed) {
       {GameState::NEXT_ARCADE_STAGE_RUN, true, false},
   };
   for (const Case& c : cases) {
-    HeroTestScene s(FlapEvery(0.1f, 0.05f));
-    s.manager->gameState = c.state;
+    GameScene s(HeroAlone(FlapEvery(0.1f, 0.05f)));
+    s.gm->gameState = c.state;
     s.hero->allowAutoFlapSound = c.allow;
     s.Step(60);
-    const int sounds = s.Played(SoundId::SOUND_FX_FLAP_1);
+    const int sounds = s.sounds.Count(SoundId::SOUND_FX_FLAP_1);
     if (c.heard)
       EXPECT_GE(sounds, 5) << static_cast<int>(c.state);
     else
@@ -90,12 +93,12 @@ TEST(AutoFlap, SoundsOnlyWhileLeavingTheTowerOrWaitingWhenAllowed) {
 
 // Flap sounds over a second of waiting, after `prepare` has had its go.
 int FlapSoundsInASecond(void (*prepare)(PlayerScript&)) {
-  HeroTestScene s(FlapEvery(0.1f, 0.05f));
-  s.manager->gameState = GameState::WAIT_FOR_FLAP;
+  GameScene s(HeroAlone(FlapEvery(0.1f, 0.05f)));
+  s.gm->gameState = GameState::WAIT_FOR_FLAP;
   s.hero->allowAutoFlapSound = true;
   prepare(*s.hero);
   s.Step(60);
-  return s.Played(SoundId::SOUND_FX_FLAP_1);
+  return s.sounds.Count(SoundId::SOUND_FX_FLAP_1);
 }
 
 TEST(AutoFlap, StartingTwiceKeepsOneRoutine) {

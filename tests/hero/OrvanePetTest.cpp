@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "hero/HeroTestScene.h"
 #include "hero/OrvanePet.h"
+#include "hero/PlayerScript.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
 
-// The hero stays idle in the run manager's first state, so only the test
-// moves him.
+// The hero stands still, so only the test moves him.
 struct PetScene {
-  HeroTestScene s;
+  testkit::GameScene s{{.hero = testkit::Hero::Standing}};
   OrvanePet* pet = nullptr;
 
   explicit PetScene(eng::Vec3 petOffset, eng::Vec3 heroAt = {}) {
     s.hero->transform().SetPosition(heroAt);
-    eng::GameObject* object = s.scene.CreateObject("Pet");
-    object->transform().SetPosition({-7, 7, 0});
+    eng::GameObject* object = s.Object("Pet", nullptr, {-7, 7, 0});
     pet = object->AddComponent<OrvanePet>();
     pet->petOffset = petOffset;
     s.scene.Activate();

@@ -5,24 +5,25 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hero/HeroTestScene.h"
-#include "hero/PillarScript.h"
 #include "engine/AssetLibrary.h"
-#include "testkit/EveryComponent.h"
+#include "engine/Template.h"
+#include "hero/PillarScript.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
 
+// The run manager's speed, its game-over flag and the line where pillars
+// leave, and the hero holding his height at the origin.
 struct PillarScene {
-  HeroTestScene s;
+  testkit::GameScene s{testkit::HeroAlone()};
   eng::GameObject* leftLine = nullptr;
 
   explicit PillarScene(float leftLineX = -10) {
-    leftLine = s.scene.CreateObject("LeftmostSky");
-    leftLine->transform().SetPosition({leftLineX, 0, 0});
+    leftLine = s.Object("LeftmostSky", nullptr, {leftLineX, 0, 0});
     s.scene.Activate();
-    s.manager->leftmostSkyTransform = &leftLine->transform();
-    s.manager->pillarSpeed = 2.0f;
+    s.gm->leftmostSkyTransform = &leftLine->transform();
+    s.gm->pillarSpeed = 2.0f;
   }
   eng::Ref<eng::GameObject> SpawnPillar(eng::Vec3 position) {
     eng::GameObject* pillar = s.scene.CreateObject("Pillar");
@@ -42,7 +43,7 @@ TEST(PillarScript, SlidesLeftAtThePillarSpeedOfEachFrame) {
   float x = 5 - 2.0f * dt;
   EXPECT_FLOAT_EQ(pillar->transform().position().x, x);
   // A new speed acts on pillars already on screen from the next frame.
-  p.s.manager->pillarSpeed = 6.0f;
+  p.s.gm->pillarSpeed = 6.0f;
   p.s.Step();
   x -= 6.0f * dt;
   EXPECT_EQ(pillar->transform().position(), (eng::Vec3{x, 1.5f, 0.25f}));
@@ -54,7 +55,7 @@ TEST(PillarScript, StandsStillOnceTheGameIsOver) {
   auto second = p.SpawnPillar({8, 0, 0});
   p.s.Step();
   const float x = first->transform().position().x;
-  p.s.manager->gameOver = true;
+  p.s.gm->gameOver = true;
   p.s.Step(30);
   EXPECT_EQ(first->transform().position().x, x);
   EXPECT_EQ(second->transform().position().x, x + 3);
@@ -95,14 +96,13 @@ TEST(PillarScript, TheShippedPillarCountsOnceAtAnyHeight) {
 
   for (const Case& c : {Case{"through the gap", 0, 3}, Case{"through the stone", -3.5f, 2}}) {
     SCOPED_TRACE(c.what);
-    testkit::RegisterEveryComponent();
     PillarScene p;
     p.s.scene.assets().SetRoot(ORVANE_ASSET_DIR);
     p.s.hero->playerHitNumBlinks = 60;  // he blinks until the pillar is gone
     p.s.scene.Instantiate(pillar, {3, c.pillarY, 0}, 0);
     p.s.Step(420);
     EXPECT_TRUE(p.s.scene.FindAllWithTag("Pillar_Parent").empty()) << "the pillar went by";
-    EXPECT_EQ(p.s.manager->obstaclesPast, 1);
+    EXPECT_EQ(p.s.gm->obstaclesPast, 1);
     EXPECT_EQ(p.s.hero->healthCurrent, c.healthAfter);
   }
 }

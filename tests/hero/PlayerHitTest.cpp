@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "hero/HeroTestScene.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
 
+using testkit::GameScene;
+using testkit::HeroAlone;
 using SoundId = SoundManager::SoundId;
 
 struct HitCase {
@@ -27,19 +29,19 @@ class PlayerHitTest : public testing::TestWithParam<HitCase> {};
 
 TEST_P(PlayerHitTest, TouchesEndInTheExpectedHealth) {
   const HitCase& c = GetParam();
-  HeroTestScene s([&](PlayerScript& p) {
+  GameScene s(HeroAlone([&](PlayerScript& p) {
     p.healthMax = c.healthMax;
     p.playerHitNumBlinks = 2;
-  });
-  s.manager->gameState = GameManager::GameState::PLAYING;
+  }));
+  s.gm->gameState = GameManager::GameState::PLAYING;
   for (const std::string& tag : c.touches) s.Touch(tag);
 
   EXPECT_EQ(s.hero->healthCurrent, c.health);
-  EXPECT_EQ(s.manager->gameOver, c.gameOver);
+  EXPECT_EQ(s.gm->gameOver, c.gameOver);
   // A dead hero takes no further contacts.
   EXPECT_EQ(s.collider->enabled(), !c.gameOver);
-  EXPECT_EQ(s.Played(SoundId::SOUND_FX_ORVANE_HIT), c.hitSounds);
-  EXPECT_EQ(s.Played(SoundId::SOUND_FX_DIE), c.dieSounds);
+  EXPECT_EQ(s.sounds.Count(SoundId::SOUND_FX_ORVANE_HIT), c.hitSounds);
+  EXPECT_EQ(s.sounds.Count(SoundId::SOUND_FX_DIE), c.dieSounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayerHitBlink, EachHazardCostsOneHealthOnceTheBlinkIsOver) {
   for (const char* tag : {"Pillar", "Harpy", "Lightning", "Medusa", "ChimeraSwipe"}) {
-    HeroTestScene s([](PlayerScript& p) {
+    GameScene s(HeroAlone([](PlayerScript& p) {
       p.playerHitNumBlinks = 1;
       p.healthMax = 3;
-    });
+    }));
     s.Touch(tag);
     s.Step(10);
     s.Touch(tag);
@@ -79,10 +81,10 @@ TEST(PlayerHitBlink, TogglesTheSpriteAndEndsVisible) {
       {0, "HHHHHHVV"},
   };
   for (const Case& c : cases) {
-    HeroTestScene s([&](PlayerScript& p) {
+    GameScene s(HeroAlone([&](PlayerScript& p) {
       p.playerHitNumBlinks = c.numBlinks;
       p.playerHitBlinkDuration = 0.1f;
-    });
+    }));
     s.Touch("Pillar");
     std::string seen;
     for (size_t frame = 0; frame < c.visibility.size(); ++frame) {
@@ -97,8 +99,8 @@ TEST(PlayerHitBlink, TogglesTheSpriteAndEndsVisible) {
 }
 
 TEST(PlayerScoring, AScoredZoneCountsOnce) {
-  HeroTestScene s;
-  s.manager->gameMode = GameManager::GameMode::ENDLESS;
+  GameScene s(HeroAlone());
+  s.gm->gameMode = GameManager::GameMode::ENDLESS;
   eng::GameObject* zone = s.SpawnZone("Scored", {0, 0, 0});
   s.Step();
   EXPECT_FALSE(zone->GetComponent<eng::BoxCollider>()->enabled());
@@ -107,8 +109,8 @@ TEST(PlayerScoring, AScoredZoneCountsOnce) {
   s.Step();
   zone->transform().SetPosition({0, 0, 0});
   s.Step();
-  EXPECT_EQ(s.manager->obstaclesPast, 1);
-  EXPECT_EQ(s.manager->score, 1);
+  EXPECT_EQ(s.gm->obstaclesPast, 1);
+  EXPECT_EQ(s.gm->score, 1);
 }
 
 TEST(PlayerScoring, OnlyEndlessScoresAloud) {
@@ -122,13 +124,13 @@ TEST(PlayerScoring, OnlyEndlessScoresAloud) {
       {GameManager::GameMode::ENDLESS, 2, 2},
   };
   for (const Case& c : cases) {
-    HeroTestScene s;
-    s.manager->gameMode = c.mode;
+    GameScene s(HeroAlone());
+    s.gm->gameMode = c.mode;
     s.hero->ScorePoint();
     s.Touch("Scored");
-    EXPECT_EQ(s.manager->obstaclesPast, 2);
-    EXPECT_EQ(s.manager->score, c.score);
-    EXPECT_EQ(s.Played(SoundId::SOUND_FX_SCORED), c.scoredSounds);
+    EXPECT_EQ(s.gm->obstaclesPast, 2);
+    EXPECT_EQ(s.gm->score, c.score);
+    EXPECT_EQ(s.sounds.Count(SoundId::SOUND_FX_SCORED), c.scoredSounds);
   }
 }
 

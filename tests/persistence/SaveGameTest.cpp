@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/RunManagerScene.h"
-#include "engine/TempFolder.h"
 #include "persistence/SaveData.h"
+#include "testkit/GameScene.h"
+#include "testkit/TempFolder.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::RunManager;
 
 const std::vector<std::string> kKeys = {
     "orvane.saveMarker",     "orvane.numGamesPlayed",     "orvane.bestScore",
@@ -27,20 +30,20 @@ int StoredKeys(const eng::PreferenceStore& store) {
 class SavedProgress : public testing::Test {
  protected:
   std::filesystem::path File() const { return folder.path() / "prefs.json"; }
-  RunManagerScene& Launch() {
+  GameScene& Launch() {
     scene.reset();  // one saver at a time
-    scene = std::make_unique<RunManagerScene>(&store);
+    scene = std::make_unique<GameScene>(testkit::SceneParts{.runManager = RunManager::Running, .prefs = &store});
     scene->Start();
     return *scene;
   }
 
   eng::testkit::TempFolder folder;
   eng::PreferenceStore store{File()};
-  std::unique_ptr<RunManagerScene> scene;
+  std::unique_ptr<GameScene> scene;
 };
 
 TEST_F(SavedProgress, FirstLaunchKeepsTheDefaultsAndCountsAsJustInstalled) {
-  RunManagerScene& s = Launch();
+  GameScene& s = Launch();
   const SaveData& d = s.gm->saveData;
   EXPECT_TRUE(s.gm->justInstalled);
   EXPECT_EQ(d.numGamesPlayed, 0);
@@ -59,7 +62,7 @@ TEST_F(SavedProgress, FirstLaunchKeepsTheDefaultsAndCountsAsJustInstalled) {
 TEST_F(SavedProgress, AMarkerOtherThanOneMeansNothingIsRead) {
   for (const std::string& key : kKeys) store.SetInt(key, 2);
   store.SetInt("orvane.saveMarker", 0);
-  RunManagerScene& s = Launch();
+  GameScene& s = Launch();
   EXPECT_TRUE(s.gm->justInstalled);
   EXPECT_EQ(s.gm->saveData.bestScore, 0);
   EXPECT_EQ(s.gm->saveData.ratedGameDayOfYear, 200);
@@ -70,7 +73,7 @@ TEST_F(SavedProgress, ASaveFromBeforeEndlessCouldBeLockedLoadsButPlaysTheCutScen
   store.SetInt("orvane.bestScore", 12);
   store.SetInt("orvane.ratedGameDayOfYear", 365);
   store.SetInt("orvane.arcadeDeaths", 3);
-  RunManagerScene& s = Launch();
+  GameScene& s = Launch();
   EXPECT_TRUE(s.gm->justInstalled);
   EXPECT_EQ(s.gm->saveData.endlessUnlocked, 0);
   EXPECT_EQ(s.gm->saveData.bestScore, 12);
@@ -86,7 +89,7 @@ TEST_F(SavedProgress, EveryFieldSurvivesARestart) {
   saved.selectedPet = 2;
   saved.arcadeStage = 2;
 
-  RunManagerScene& first = Launch();
+  GameScene& first = Launch();
   first.gm->saveData = saved;
   first.saver->Save();
   EXPECT_EQ(StoredKeys(store), 11);
@@ -95,7 +98,7 @@ TEST_F(SavedProgress, EveryFieldSurvivesARestart) {
 
   scene.reset();
   eng::PreferenceStore reopened(File());
-  RunManagerScene second(&reopened);
+  GameScene second({.runManager = RunManager::Running, .prefs = &reopened});
   second.Start();
   EXPECT_FALSE(second.gm->justInstalled);
   for (const auto& [name, field] : SaveData::kFields)
@@ -104,7 +107,7 @@ TEST_F(SavedProgress, EveryFieldSurvivesARestart) {
 
 TEST_F(SavedProgress, DebugResetEmptiesTheStoreUntilTheNextSave) {
   store.SetInt("someone.else", 4);
-  RunManagerScene& s = Launch();
+  GameScene& s = Launch();
   s.gm->saveData.bestScore = 50;
   s.saver->Save();
   s.scene.Step(eng::FrameInput{});
@@ -131,7 +134,7 @@ TEST_F(SavedProgress, AFailingSaveIsReportedOnceUntilItsReasonChanges) {
   };
   block();
   eng::PreferenceStore unwritable(folderOfStore / "prefs.json");
-  RunManagerScene s(&unwritable);
+  GameScene s({.runManager = RunManager::Running, .prefs = &unwritable});
   s.Start();
   s.gm->saveData.bestScore = 9;
   testing::internal::CaptureStderr();
@@ -158,7 +161,7 @@ TEST(SavedProgressRepair, OneBadEntryCostsOnlyThatEntry) {
       "orvane.ratedGameDayOfYear": 90, "orvane.selectedPet": 2, "orvane.arcadeStage": 1,
       "orvane.endlessUnlocked": 1, "orvane.arcadeDeaths": 7}})");
   eng::PreferenceStore store(file);
-  RunManagerScene s(&store);
+  GameScene s({.runManager = RunManager::Running, .prefs = &store});
   s.Start();
   const SaveData& d = s.gm->saveData;
   EXPECT_FALSE(s.gm->justInstalled);
@@ -176,4 +179,4 @@ TEST(SavedProgressRepair, OneBadEntryCostsOnlyThatEntry) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

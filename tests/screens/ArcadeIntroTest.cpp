@@ -6,10 +6,14 @@
 
 #include "engine/UiTween.h"
 #include "screens/ArcadeIntro.h"
-#include "screens/ScreenTestScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::screentest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::Shown;
+using testkit::SoundId;
 
 using Line = ArcadeIntro::SpeechLine;
 using Speaker = ArcadeIntro::Speaker;
@@ -39,7 +43,7 @@ class ArcadeIntroTest : public ::testing::Test {
     world.Activate();
     world.Step();
 
-    world.manager->gameState = GameState::DOING_ARCADE_FIRST_CUT_SCENE;
+    world.gm->gameState = GameState::DOING_ARCADE_FIRST_CUT_SCENE;
     root->SetActive(true);
   }
 
@@ -60,7 +64,7 @@ class ArcadeIntroTest : public ::testing::Test {
     return pitches;
   }
 
-  ScreenTestScene world;
+  GameScene world{testkit::ScreenWorld()};
   ArcadeIntro* intro = nullptr;
   eng::UiText* textDaedalus = nullptr;
   eng::UiText* textMinos = nullptr;
@@ -121,11 +125,11 @@ TEST_F(ArcadeIntroTest, ATapFinishesTheLineTheNextMovesOnAndAfterTheLastTheRunGo
   world.Tap();
   EXPECT_EQ(textDaedalus->text, "Fly!");
   EXPECT_TRUE(intro->gameObject().activeSelf());
-  EXPECT_EQ(world.manager->gameState, GameState::DOING_ARCADE_FIRST_CUT_SCENE);
+  EXPECT_EQ(world.gm->gameState, GameState::DOING_ARCADE_FIRST_CUT_SCENE);
 
   world.Tap();
   EXPECT_FALSE(intro->gameObject().activeSelf());
-  EXPECT_EQ(world.manager->gameState, GameState::DOING_ARCADE_FIRST_CUT_SCENE_CLEANUP);
+  EXPECT_EQ(world.gm->gameState, GameState::DOING_ARCADE_FIRST_CUT_SCENE_CLEANUP);
 }
 
 TEST_F(ArcadeIntroTest, MinosBlipsLowerAndTheAlternationCarriesOverFromLineToLine) {
@@ -192,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace Orvane::screentest
+}  // namespace Orvane

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "screens/GameStartScreenManager.h"
-#include "screens/ScreenTestScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::screentest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::ShowCounter;
+using testkit::Shown;
+using testkit::SoundId;
 
 using GameMode = GameManager::GameMode;
 
@@ -16,7 +21,7 @@ constexpr const char* kPetsLocked = "Defeat Bosses in Endless mode to unlock pet
 // The start screen as the run manager shows it at the start of the game.
 class GameStartScreenManagerTest : public ::testing::Test {
  protected:
-  explicit GameStartScreenManagerTest(const std::string& storedFile = "") : world(storedFile) {
+  explicit GameStartScreenManagerTest(const std::string& storedFile = "") : world(testkit::ScreenWorld(storedFile)) {
     GameStartScreenManager::GameStartPressed = false;
     eng::GameObject* root = world.Object("StartScreen");
     screen = root->AddComponent<GameStartScreenManager>();
@@ -36,9 +41,9 @@ class GameStartScreenManagerTest : public ::testing::Test {
 
   // With this progress loaded, the run manager shows the start screen.
   void ShowWith(int32_t endlessUnlocked, int32_t bestScore, int32_t selectedPet = 0) {
-    world.manager->saveData.endlessUnlocked = endlessUnlocked;
-    world.manager->saveData.bestScore = bestScore;
-    world.manager->saveData.selectedPet = selectedPet;
+    world.gm->saveData.endlessUnlocked = endlessUnlocked;
+    world.gm->saveData.bestScore = bestScore;
+    world.gm->saveData.selectedPet = selectedPet;
     screen->gameObject().SetActive(true);
     world.Step();
   }
@@ -46,7 +51,7 @@ class GameStartScreenManagerTest : public ::testing::Test {
   void Press(const char* handler) { ASSERT_TRUE(screen->CallMethod(handler)) << handler; }
   int ButtonSounds() const { return world.sounds.Count(SoundId::SOUND_FX_BUTTON_PRESS); }
 
-  ScreenTestScene world;
+  GameScene world{testkit::ScreenWorld()};
   GameStartScreenManager* screen = nullptr;
   ImageArrayScript* petFrames = nullptr;
   ShowCounter* helpShows = nullptr;
@@ -62,7 +67,7 @@ TEST_F(GameStartScreenManagerTest, EndlessOpensWithTheUnlockFlagOrAnyBestScore) 
     SCOPED_TRACE(testing::Message() << "unlocked " << c.endlessUnlocked << ", best " << c.bestScore);
     GameStartScreenManager::GameStartPressed = false;
     screen->textHelp->text.clear();
-    world.manager->gameMode = GameMode::ARCADE;
+    world.gm->gameMode = GameMode::ARCADE;
     ShowWith(c.endlessUnlocked, c.bestScore);
     EXPECT_EQ(Shown(*screen->imageEndlessLock), !c.open);
 
@@ -73,10 +78,10 @@ TEST_F(GameStartScreenManagerTest, EndlessOpensWithTheUnlockFlagOrAnyBestScore) 
     EXPECT_EQ(GameStartScreenManager::GameStartPressed, c.open);
     EXPECT_EQ(screen->gameObject().activeSelf(), !c.open);
     if (c.open) {
-      EXPECT_EQ(world.manager->gameMode, GameMode::ENDLESS);
+      EXPECT_EQ(world.gm->gameMode, GameMode::ENDLESS);
       EXPECT_FALSE(screen->textHelp->gameObject().activeSelf());
     } else {
-      EXPECT_EQ(world.manager->gameMode, GameMode::ARCADE);
+      EXPECT_EQ(world.gm->gameMode, GameMode::ARCADE);
       EXPECT_EQ(screen->textHelp->text, kEndlessLocked);
       EXPECT_EQ(helpShows->shown, helpShowsBefore + 1) << "the help's animation restarts";
     }
@@ -91,7 +96,7 @@ TEST_F(GameStartScreenManagerTest, ArcadeStartsAGameAndHidesTheScreenAtOnce) {
 
   Press("ButtonPressed_Arcade");
   EXPECT_TRUE(GameStartScreenManager::GameStartPressed);
-  EXPECT_EQ(world.manager->gameMode, GameMode::ARCADE);
+  EXPECT_EQ(world.gm->gameMode, GameMode::ARCADE);
   EXPECT_FALSE(screen->gameObject().activeSelf());
   EXPECT_FALSE(screen->textHelp->gameObject().activeSelf());
   EXPECT_EQ(ButtonSounds(), 2);
@@ -102,7 +107,7 @@ TEST_F(GameStartScreenManagerTest, ThePetButtonExplainsWhilePetsAreLockedAndStil
   Press("ButtonPressed_Pet");
   EXPECT_EQ(screen->textHelp->text, kPetsLocked);
   EXPECT_TRUE(screen->textHelp->gameObject().activeSelf());
-  EXPECT_EQ(world.manager->saveData.selectedPet, 0);
+  EXPECT_EQ(world.gm->saveData.selectedPet, 0);
   EXPECT_EQ(world.Stored().selectedPet, 0);
   EXPECT_TRUE(screen->textPetButton->gameObject().activeSelf());
   EXPECT_EQ(ButtonSounds(), 1);
@@ -116,7 +121,7 @@ TEST_F(GameStartScreenManagerTest, ThePetButtonCyclesThroughTheUnlockedPets) {
 
   for (int32_t expected : {2, 0, 1}) {
     Press("ButtonPressed_Pet");
-    EXPECT_EQ(world.manager->saveData.selectedPet, expected);
+    EXPECT_EQ(world.gm->saveData.selectedPet, expected);
     EXPECT_EQ(world.Stored().selectedPet, expected);
     EXPECT_EQ(screen->textPetButton->gameObject().activeSelf(), expected == 0);
     EXPECT_EQ(screen->imagePetButton->gameObject().activeSelf(), expected != 0);
@@ -130,7 +135,7 @@ TEST_F(GameStartScreenManagerTest, ThePetButtonCyclesThroughTheUnlockedPets) {
 }
 
 TEST_F(GameStartScreenManagerTest, ButtonsDoNothingWithoutTheRunManager) {
-  world.manager->gameObject().SetActive(false);
+  world.gm->gameObject().SetActive(false);
   ShowWith(1, 20);
   for (const char* handler : {"ButtonPressed_Arcade", "ButtonPressed_Endless", "ButtonPressed_Pet"})
     Press(handler);
@@ -152,8 +157,8 @@ TEST_F(DamagedProgressStartScreenTest, TheFirstShowSaysProgressWasRepairedAndWhe
   const eng::UiText& notice = *screen->textRepairNotice;
   EXPECT_TRUE(Shown(notice));
   EXPECT_NE(notice.text.find("repaired"), std::string::npos) << notice.text;
-  ASSERT_FALSE(world.prefs.DamagedCopy().empty());
-  EXPECT_NE(notice.text.find(world.prefs.DamagedCopy().string()), std::string::npos) << notice.text;
+  ASSERT_FALSE(world.prefs->DamagedCopy().empty());
+  EXPECT_NE(notice.text.find(world.prefs->DamagedCopy().string()), std::string::npos) << notice.text;
 
   screen->gameObject().SetActive(false);
   ShowWith(0, 0);
@@ -166,4 +171,4 @@ TEST_F(GameStartScreenManagerTest, NoNoticeAfterACleanLoad) {
 }
 
 }  // namespace
-}  // namespace Orvane::screentest
+}  // namespace Orvane

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "screens/InterfaceManager.h"
-#include "screens/ScreenTestScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::screentest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::ShowCounter;
+using testkit::Shown;
+using testkit::SoundId;
 
 using GameMode = GameManager::GameMode;
 
@@ -16,62 +21,39 @@ const eng::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 
 // The game-over panel as the scene lays it out, under the interface root
 // tagged "InterfaceManager".
+testkit::SceneParts WithThePanel() {
+  testkit::SceneParts parts = testkit::ScreenWorld();
+  parts.gameOverPanel = true;
+  return parts;
+}
+
 class InterfaceManagerTest : public ::testing::Test {
  protected:
   InterfaceManagerTest() {
-    eng::GameObject* root = world.Object("Interface");
-    root->SetTag("InterfaceManager");
-    ui = root->AddComponent<InterfaceManager>();
-    eng::GameObject* panel = world.Object("GameOver", root);
-    ui->gameObjectGameOver = panel;
-    ui->buttonSettings = world.Button("Settings", panel);
-    ui->soundButtonsArea = world.Object("SoundButtons", panel);
-    soundFXFrames = Switch("SoundFX");
-    musicFrames = Switch("Music");
-    ui->buttonSoundFX = soundFXFrames->gameObject().GetComponent<eng::UiButton>();
-    ui->buttonMusic = musicFrames->gameObject().GetComponent<eng::UiButton>();
-    ui->imageDarken = world.Image("Darken", root);
-    ui->textGameOverHeader = world.Text("Header", panel);
-    ui->scorePanel = world.Object("ScorePanel", panel);
-    ui->textScore = world.Text("Score", ui->scorePanel.Get());
-    ui->textBest = world.Text("Best", ui->scorePanel.Get());
-    ui->arcadePanel = world.Object("ArcadePanel", panel);
-    ui->textArcadeStage = world.Text("Stage", ui->arcadePanel.Get());
-    ui->textPetButton = world.Text("PetCaption", panel);
-    petFrames = world.Frames("PetPicture", 6, panel);
-    ui->imagePetButton = petFrames->gameObject().GetComponent<eng::UiImage>();
-    ui->imageArrayScriptPetButton = petFrames;
-    ui->petHighlight = world.Object("PetHighlight", panel);
-    ui->button_DEBUGreset = world.Button("DebugReset", panel);
-    ui->textCredits = world.Text("Credits", panel);
-    ui->textPetHelp = world.Text("PetHelp", panel);
     petHelpShows = ui->textPetHelp->gameObject().AddComponent<ShowCounter>();
-    ui->textGameVersion = world.Text("Version", panel);
     world.Activate();
   }
 
-  ImageArrayScript* Switch(const std::string& name) {
-    ImageArrayScript* frames = world.Frames(name, 2, ui->soundButtonsArea.Get());
-    frames->gameObject().AddComponent<eng::UiButton>();
-    return frames;
+  static ImageArrayScript* FramesOf(const eng::UiButton& button) {
+    return button.gameObject().GetComponent<ImageArrayScript>();
   }
 
   // Starts the interface, then ends a run with these results.
   void ShowAfterRun(GameMode mode, int32_t score, bool newBest) {
     world.Step();
-    world.manager->gameMode = mode;
-    world.manager->score = score;
-    world.manager->newHighScore = newBest;
+    world.gm->gameMode = mode;
+    world.gm->score = score;
+    world.gm->newHighScore = newBest;
     ui->ShowGameOver();
   }
 
   void Press(const char* handler) { ASSERT_TRUE(ui->CallMethod(handler)) << handler; }
 
-  ScreenTestScene world;
-  InterfaceManager* ui = nullptr;
-  ImageArrayScript* soundFXFrames = nullptr;
-  ImageArrayScript* musicFrames = nullptr;
-  ImageArrayScript* petFrames = nullptr;
+  GameScene world{WithThePanel()};
+  InterfaceManager* ui = world.ui;
+  ImageArrayScript* soundFXFrames = FramesOf(*ui->buttonSoundFX);
+  ImageArrayScript* musicFrames = FramesOf(*ui->buttonMusic);
+  ImageArrayScript* petFrames = ui->imageArrayScriptPetButton.Get();
   ShowCounter* petHelpShows = nullptr;
 };
 
@@ -99,8 +81,8 @@ TEST_F(InterfaceManagerTest, ShowsTheBlockOfTheModeThatWasPlayed) {
                         Case{GameMode::ARCADE, 3, false, "stage 4"},
                         Case{GameMode::ENDLESS, 0, true, ""}}) {
     SCOPED_TRACE(c.stageText);
-    world.manager->saveData.arcadeStage = c.arcadeStage;
-    world.manager->saveData.bestScore = 42;
+    world.gm->saveData.arcadeStage = c.arcadeStage;
+    world.gm->saveData.bestScore = 42;
     ui->textArcadeStage->text.clear();
     ShowAfterRun(c.mode, 17, false);
     EXPECT_TRUE(ui->gameObject().activeSelf());
@@ -137,7 +119,7 @@ TEST_F(InterfaceManagerTest, ANewBestFlashesYellowAndWhiteUntilAButtonStopsIt) {
   EXPECT_EQ(ui->textScore->color, kYellow) << "left as it was";
   EXPECT_EQ(ui->textBest->color, kYellow);
 
-  world.manager->newHighScore = false;
+  world.gm->newHighScore = false;
   ui->ShowGameOver();
   EXPECT_EQ(ui->textGameOverHeader->text, "game over");
   world.Step(60);
@@ -149,11 +131,11 @@ TEST_F(InterfaceManagerTest, PlayAgainAndHomeTellTheRunManagerAndHideThePanel) {
   for (const auto& [handler, request] :
        {std::pair{"ButtonPressed_PlayAgain", 1}, std::pair{"ButtonPressed_Home", 2}}) {
     SCOPED_TRACE(handler);
-    world.manager->playAgainButtonPressed = 0;
+    world.gm->playAgainButtonPressed = 0;
     ShowAfterRun(GameMode::ENDLESS, 3, false);
     const int pressesHeard = world.sounds.Count(SoundId::SOUND_FX_BUTTON_PRESS);
     Press(handler);
-    EXPECT_EQ(world.manager->playAgainButtonPressed, request);
+    EXPECT_EQ(world.gm->playAgainButtonPressed, request);
     EXPECT_FALSE(ui->gameObject().activeSelf());
     EXPECT_FALSE(ui->gameObjectGameOver->activeSelf());
     EXPECT_FALSE(ui->imageDarken->gameObject().activeSelf());
@@ -163,11 +145,11 @@ TEST_F(InterfaceManagerTest, PlayAgainAndHomeTellTheRunManagerAndHideThePanel) {
 
 TEST_F(InterfaceManagerTest, ThePetButtonCyclesThroughTheUnlockedPetsAndSavesEachPress) {
   world.SetPetThresholds({10, 20, 30});
-  world.manager->saveData.bestScore = 25;  // two pets
+  world.gm->saveData.bestScore = 25;  // two pets
   ShowAfterRun(GameMode::ENDLESS, 25, false);
   for (int32_t expected : {1, 2, 0, 1}) {
     Press("ButtonPressed_Pet");
-    EXPECT_EQ(world.manager->saveData.selectedPet, expected);
+    EXPECT_EQ(world.gm->saveData.selectedPet, expected);
     EXPECT_EQ(world.Stored().selectedPet, expected);
     EXPECT_EQ(ui->textPetButton->gameObject().activeSelf(), expected == 0);
     EXPECT_EQ(ui->imagePetButton->gameObject().activeSelf(), expected != 0);
@@ -186,7 +168,7 @@ TEST_F(InterfaceManagerTest, ThePetButtonWithoutPetsExplainsAndStillSaves) {
   const int helpShows = petHelpShows->shown;
 
   Press("ButtonPressed_Pet");
-  EXPECT_EQ(world.manager->saveData.selectedPet, 0);
+  EXPECT_EQ(world.gm->saveData.selectedPet, 0);
   EXPECT_TRUE(ui->textPetHelp->gameObject().activeSelf());
   EXPECT_EQ(petHelpShows->shown, helpShows + 1);
   EXPECT_FALSE(ui->textCredits->gameObject().activeSelf());
@@ -199,7 +181,7 @@ TEST_F(InterfaceManagerTest, ThePetButtonWithoutPetsExplainsAndStillSaves) {
 
 TEST_F(InterfaceManagerTest, PetHighlightMarksARunThatUnlockedAPet) {
   world.SetPetThresholds({10, 20});
-  world.manager->numPetsUnlocked = 1;
+  world.gm->numPetsUnlocked = 1;
   for (const auto& [score, marked] : {std::pair{15, false}, std::pair{20, true}}) {
     SCOPED_TRACE(score);
     ShowAfterRun(GameMode::ENDLESS, score, false);
@@ -231,8 +213,8 @@ TEST_F(InterfaceManagerTest, TheSoundSwitchesApplyAndSaveBeforeTheButtonSound) {
   world.Step();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.handler << " from " << c.stored);
-    world.manager->saveData.*c.flag = c.stored;
-    world.manager->GameSoundLogic();
+    world.gm->saveData.*c.flag = c.stored;
+    world.gm->GameSoundLogic();
     Press("ButtonPressed_Settings");
     ImageArrayScript* frames = c.flag == &SaveData::soundFXOn ? soundFXFrames : musicFrames;
     EXPECT_EQ(frames->shownIndex(), c.stored == 1 ? 0 : 1);
@@ -245,7 +227,7 @@ TEST_F(InterfaceManagerTest, TheSoundSwitchesApplyAndSaveBeforeTheButtonSound) {
     Press(c.handler);
     world.sounds.onPlay = nullptr;
 
-    EXPECT_EQ(world.manager->saveData.*c.flag, c.after);
+    EXPECT_EQ(world.gm->saveData.*c.flag, c.after);
     EXPECT_EQ(frames->shownIndex(), c.after == 1 ? 0 : 1);
     EXPECT_EQ(world.Stored().*c.flag, c.after);
     EXPECT_EQ(world.sounds.Count(SoundId::SOUND_FX_BUTTON_PRESS), c.pressHeard ? 1 : 0);
@@ -256,8 +238,8 @@ TEST_F(InterfaceManagerTest, TheSoundSwitchesApplyAndSaveBeforeTheButtonSound) {
 }
 
 TEST_F(InterfaceManagerTest, ASwitchValueOtherThanOneShowsOffAtStart) {
-  world.manager->saveData.soundFXOn = 2;
-  world.manager->saveData.musicOn = 0;
+  world.gm->saveData.soundFXOn = 2;
+  world.gm->saveData.musicOn = 0;
   world.Step();
   EXPECT_EQ(soundFXFrames->shownIndex(), 1);
   EXPECT_EQ(musicFrames->shownIndex(), 1);
@@ -279,16 +261,16 @@ TEST_F(InterfaceManagerTest, EachShowingResetsTheSettingsArea) {
 
 TEST_F(InterfaceManagerTest, DebugResetClearsTheRecordButTheButtonsKeepShowingTheOldValues) {
   world.SetPetThresholds({10});
-  world.manager->saveData.soundFXOn = 0;
-  world.manager->saveData.bestScore = 12;
-  world.manager->saveData.selectedPet = 1;
+  world.gm->saveData.soundFXOn = 0;
+  world.gm->saveData.bestScore = 12;
+  world.gm->saveData.selectedPet = 1;
   ShowAfterRun(GameMode::ENDLESS, 12, false);
   Press("ButtonPressed_Settings");
   world.saver->Save();
 
   Press("ButtonPressed_DEBUG_Reset");
-  EXPECT_EQ(world.manager->saveData.soundFXOn, 1);
-  EXPECT_EQ(world.manager->saveData.bestScore, 0);
+  EXPECT_EQ(world.gm->saveData.soundFXOn, 1);
+  EXPECT_EQ(world.gm->saveData.bestScore, 0);
   EXPECT_EQ(world.Stored().bestScore, -7) << "the store is empty and nothing was saved";
   EXPECT_EQ(soundFXFrames->shownIndex(), 1);
   EXPECT_TRUE(ui->imagePetButton->gameObject().activeSelf());
@@ -307,4 +289,4 @@ TEST(InterfaceManagerStorePageTest, OpensOnlyWhenTheSceneGivesItsAddress) {
 }
 
 }  // namespace
-}  // namespace Orvane::screentest
+}  // namespace Orvane

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "screens/AdsTestScene.h"
+#include "persistence/GameConfig.h"
+#include "screens/InterfaceManager.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::adstest {
+namespace Orvane {
 namespace {
+
+using testkit::BetweenRuns;
+using testkit::GameScene;
 
 using GameMode = GameManager::GameMode;
 
@@ -27,11 +32,12 @@ class InterstitialPacingTest : public ::testing::TestWithParam<PacingCase> {};
 
 TEST_P(InterstitialPacingTest, ShowsOnlyWhenEveryPacingTestHolds) {
   const PacingCase& c = GetParam();
-  AdsTestScene world;
+  GameScene world(BetweenRuns());
+  world.Start();
   world.RunPast(100);
   world.config->gameConfig = c.pacing;
-  world.manager->gameMode = c.mode;
-  world.manager->saveData.bestScore = c.bestScore;
+  world.gm->gameMode = c.mode;
+  world.gm->saveData.bestScore = c.bestScore;
   world.ui->lastAdShowedTime = static_cast<float>(world.scene.Now()) - c.secondsSinceLastAd;
   world.ui->numGamesPlayedSinceLastAd = c.gamesSinceLastAd;
 
@@ -60,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(InterstitialPacing, WithNoneReadyTheCheckPassesShowsNothingAndTriesAgainNextTime) {
-  AdsTestScene world;
+  GameScene world(BetweenRuns());
+  world.Start();
   world.RunPast(40);
-  world.manager->gameMode = GameMode::ARCADE;
+  world.gm->gameMode = GameMode::ARCADE;
   world.ui->numGamesPlayedSinceLastAd = 1;
   world.ads->ready = false;
 
@@ -88,12 +95,13 @@ class InterstitialSoundTest : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(InterstitialSoundTest, MutedWhileShownAndOnlyTheSwitchedOnSoundComesBack) {
   const SwitchCase& c = GetParam();
-  AdsTestScene world;
-  world.manager->saveData.soundFXOn = c.soundFXOn;
-  world.manager->saveData.musicOn = c.musicOn;
-  world.manager->GameSoundLogic();
+  GameScene world(BetweenRuns());
+  world.Start();
+  world.gm->saveData.soundFXOn = c.soundFXOn;
+  world.gm->saveData.musicOn = c.musicOn;
+  world.gm->GameSoundLogic();
   world.RunPast(40);
-  world.manager->gameMode = GameMode::ARCADE;
+  world.gm->gameMode = GameMode::ARCADE;
   world.ui->numGamesPlayedSinceLastAd = 1;
 
   ASSERT_TRUE(world.ui->CheckForShowingInterstitial());
@@ -117,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, InterstitialSoundTest,
 // From the start screen to the panels: the clock starts when the player
 // starts, each ended run counts, and hiding the panel asks.
 TEST(InterstitialPacing, TheGameOverPanelCountsRunsAndAsksWhenHidden) {
-  AdsTestScene world;
+  GameScene world(BetweenRuns());
+  world.Start();
   world.RunPast(5);
   world.ui->lastAdShowedTime = static_cast<float>(world.scene.Now());
 
@@ -142,10 +151,11 @@ TEST(InterstitialPacing, TheGameOverPanelCountsRunsAndAsksWhenHidden) {
 }
 
 TEST(InterstitialPacing, TheRunManagerQuietsTheProviderThenInitialisesIt) {
-  AdsTestScene world;
+  GameScene world(BetweenRuns());
+  world.Start();
   EXPECT_FALSE(world.ads->debugLogging);
   EXPECT_TRUE(world.ads->initialized);
 }
 
 }  // namespace
-}  // namespace Orvane::adstest
+}  // namespace Orvane

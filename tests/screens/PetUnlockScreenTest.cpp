@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "screens/PetUnlockScreen.h"
-#include "screens/ScreenTestScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::screentest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::ShowCounter;
+using testkit::SoundId;
 
 // The screen as the run manager shows it: hidden at load, prepared with
 // Initialize, then shown.
@@ -29,7 +33,7 @@ class PetUnlockScreenTest : public ::testing::Test {
     world.Step();
   }
 
-  ScreenTestScene world;
+  GameScene world{testkit::ScreenWorld()};
   PetUnlockScreen* screen = nullptr;
   ImageArrayScript* picture = nullptr;
   ShowCounter* pictureShows = nullptr;
@@ -83,4 +87,4 @@ TEST_F(PetUnlockScreenTest, ATapAfterTheLastPetChangesNothing) {
 }
 
 }  // namespace
-}  // namespace Orvane::screentest
+}  // namespace Orvane

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "screens/AdsTestScene.h"
+#include "persistence/GameConfig.h"
+#include "screens/InterfaceManager.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::adstest {
+namespace Orvane {
 namespace {
+
+using testkit::BetweenRuns;
+using testkit::GameScene;
 
 using GameMode = GameManager::GameMode;
 
@@ -27,10 +32,11 @@ class RatingPromptTest : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(RatingPromptTest, AsksOnlyGoodPlayersAfterFiveMinutesAndARestOfDays) {
   const PromptCase& c = GetParam();
-  AdsTestScene world;
+  GameScene world(BetweenRuns());
+  world.Start();
   world.Step(c.clockFrames - static_cast<int>(world.scene.clock().frame));
   world.today = c.today;
-  SaveData& save = world.manager->saveData;
+  SaveData& save = world.gm->saveData;
   save.ratedGameState = c.ratedGameState;
   save.ratedGameDayOfYear = c.ratedGameDayOfYear;
   save.bestScore = c.bestScore;
@@ -55,17 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RatingDialogTest : public ::testing::Test {
  protected:
+  RatingDialogTest() { world.Start(); }
+
   // Five minutes in, a good run on day 103 of a record last asked on day 100.
   void Prompt() {
     world.RunPast(300);
     world.today = 103;
-    world.manager->saveData.ratedGameDayOfYear = 100;
-    world.manager->saveData.bestScore = 16;
+    world.gm->saveData.ratedGameDayOfYear = 100;
+    world.gm->saveData.bestScore = 16;
     world.EndRun(GameMode::ENDLESS, 11);
     ASSERT_EQ(world.dialogs.opened.size(), 1u);
   }
 
-  AdsTestScene world;
+  GameScene world{BetweenRuns()};
 };
 
 TEST_F(RatingDialogTest, AsksInTheGamesOwnWords) {
@@ -91,8 +99,8 @@ TEST_P(RatingAnswerTest, EachAnswerIsStoredWithTodayAndSaved) {
   Prompt();
   world.today = 104;
   world.dialogs.Answer(c.label);
-  EXPECT_EQ(world.manager->saveData.ratedGameState, c.ratedGameState);
-  EXPECT_EQ(world.manager->saveData.ratedGameDayOfYear, 104);
+  EXPECT_EQ(world.gm->saveData.ratedGameState, c.ratedGameState);
+  EXPECT_EQ(world.gm->saveData.ratedGameDayOfYear, 104);
   const SaveData stored = world.Stored();
   EXPECT_EQ(stored.ratedGameState, c.ratedGameState);
   EXPECT_EQ(stored.ratedGameDayOfYear, 104);
@@ -119,20 +127,22 @@ TEST_F(RatingDialogTest, OncePerLaunchEvenDaysAfterLater) {
 TEST(RatingPrompt, AfterLaterItComesBackInALaunchThreeDaysOn) {
   SaveData record;
   {
-    AdsTestScene first;
+    GameScene first(BetweenRuns());
+    first.Start();
     first.today = 50;
     first.RunPast(300);
-    first.manager->saveData.ratedGameDayOfYear = 40;
-    first.manager->saveData.bestScore = 20;
+    first.gm->saveData.ratedGameDayOfYear = 40;
+    first.gm->saveData.bestScore = 20;
     first.EndRun(GameMode::ENDLESS, 12);
     ASSERT_EQ(first.dialogs.opened.size(), 1u);
     first.dialogs.Answer("Later");
-    record = first.manager->saveData;
+    record = first.gm->saveData;
   }
   for (const auto& [today, prompt] : {std::pair{52, false}, std::pair{53, true}}) {
-    AdsTestScene next;
+    GameScene next(BetweenRuns());
+    next.Start();
     next.today = today;
-    next.manager->saveData = record;
+    next.gm->saveData = record;
     next.RunPast(300);
     next.EndRun(GameMode::ENDLESS, 12);
     EXPECT_EQ(next.dialogs.opened.size(), prompt ? 1u : 0u) << "day " << today;
@@ -140,4 +150,4 @@ TEST(RatingPrompt, AfterLaterItComesBackInALaunchThreeDaysOn) {
 }
 
 }  // namespace
-}  // namespace Orvane::adstest
+}  // namespace Orvane

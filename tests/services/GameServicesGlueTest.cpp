@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/RunManagerScene.h"
-#include "engine/TempFolder.h"
+#include "testkit/GameScene.h"
+#include "testkit/TempFolder.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::Level;
+using testkit::RunManager;
+using testkit::Stage;
+using testkit::StageType;
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -31,7 +37,7 @@ class SavedProgress {
     store_.SetInt("orvane.arcadeStage", arcadeStage);
     std::string error;
     EXPECT_TRUE(store_.Flush(error)) << error;
-    s_ = std::make_unique<RunManagerScene>(&store_);
+    s_ = std::make_unique<GameScene>(testkit::SceneParts{.runManager = RunManager::Running, .prefs = &store_});
     s_->gm->stagesArcadeList.assign(static_cast<size_t>(levels),
                                     Level({Stage(StageType::PILLARS, 1)}));
     s_->Start();
@@ -47,7 +53,7 @@ class SavedProgress {
  private:
   eng::testkit::TempFolder folder_;
   eng::PreferenceStore store_;
-  std::unique_ptr<RunManagerScene> s_;
+  std::unique_ptr<GameScene> s_;
   std::string before_;
 };
 
@@ -97,7 +103,7 @@ TEST(GameServicesGlue, OnlyAFailedPostWritesItsErrorLine) {
     eng::SubmitResult result;
     const char* line;
   };
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.Start();
   for (const Case& c : std::vector<Case>{
            {true, eng::SubmitResult::Success, ""},
@@ -112,7 +118,7 @@ TEST(GameServicesGlue, OnlyAFailedPostWritesItsErrorLine) {
 }
 
 TEST(GameServicesGlue, WithoutGameServicesNobodyIsSignedInAndNothingIsAsked) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   s.Start();
   EXPECT_FALSE(s.gm->GameServices_IsLoggedIn());
   testing::internal::CaptureStderr();
@@ -125,4 +131,4 @@ TEST(GameServicesGlue, WithoutGameServicesNobodyIsSignedInAndNothingIsAsked) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

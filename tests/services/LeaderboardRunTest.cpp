@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ChildProcess.h"
-#include "engine/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace {
 

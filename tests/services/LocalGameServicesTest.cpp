@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/TempFolder.h"
 #include "services/LocalGameServices.h"
+#include "testkit/TempFolder.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Scene.h"
-#include "engine/TempFolder.h"
+#include "testkit/TempFolder.h"
 
 namespace Orvane::testkit {
 

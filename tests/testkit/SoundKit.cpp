@@ -31,17 +31,29 @@ eng::SceneServices WithAudio(eng::AudioDevice& device) {
 
 SoundManager::SoundType EverySoundFx(SoundId) { return SoundManager::SoundType::FX; }
 
-SoundManager* AddSoundManager(eng::Scene& scene, int sources, int samples, SoundKind kindOf) {
+SoundManager::SoundType GameSoundKinds(SoundId id) {
+  switch (id) {
+    case SoundId::MUSIC_BOSS_LOOP:
+    case SoundId::MUSIC_GAME_OVER:
+    case SoundId::MUSIC_GAME:
+    case SoundId::MUSIC_ORVANE_ESCAPES_TOWER:
+    case SoundId::MUSIC_GAME_OVER_NEW_HIGH_SCORE:
+    case SoundId::SOUND_MUSIC_PET_UNLOCK: return SoundManager::SoundType::MUSIC;
+    default: return SoundManager::SoundType::FX;
+  }
+}
+
+SoundManager* AddSoundManager(eng::Scene& scene, const SoundClips& clips) {
   eng::GameObject* object = scene.CreateObject("SoundManager");
-  for (int i = 0; i < sources; ++i) object->AddComponent<eng::AudioSource>();
+  for (int i = 0; i < clips.sources; ++i) object->AddComponent<eng::AudioSource>();
   auto* manager = object->AddComponent<SoundManager>();
   for (int id = 0; id < static_cast<int>(SoundId::MAX_NUM_FX); ++id) {
     auto clip = std::make_shared<eng::AudioClip>();
     clip->name = std::to_string(id);
     clip->sampleRate = 1000;
     clip->channels = 1;
-    clip->samples.assign(samples, 0);
-    manager->soundClips.push_back({clip, kindOf(static_cast<SoundId>(id))});
+    clip->samples.assign(clips.samples, 0);
+    manager->soundClips.push_back({clip, clips.kindOf(static_cast<SoundId>(id))});
   }
   return manager;
 }

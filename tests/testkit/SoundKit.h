@@ -43,10 +43,18 @@ eng::SceneServices WithAudio(eng::AudioDevice& device);
 
 using SoundKind = SoundManager::SoundType (*)(SoundManager::SoundId);
 SoundManager::SoundType EverySoundFx(SoundManager::SoundId);
+// Music or effect, as the game's own sound table has them.
+SoundManager::SoundType GameSoundKinds(SoundManager::SoundId id);
 
-// An object "SoundManager" with `sources` audio sources and a clip for every
-// sound id: silent, `samples` long at 1000 Hz, named by its id.
-SoundManager* AddSoundManager(eng::Scene& scene, int sources, int samples,
-                              SoundKind kindOf = EverySoundFx);
+// A sound manager's sources and clips: a silent clip for every sound id,
+// `samples` long at 1000 Hz (the default ends within its frame).
+struct SoundClips {
+  int sources = 8;
+  int samples = 10;
+  SoundKind kindOf = EverySoundFx;
+};
+
+// An object "SoundManager" with the sources and clips.
+SoundManager* AddSoundManager(eng::Scene& scene, const SoundClips& clips);
 
 }  // namespace Orvane::testkit

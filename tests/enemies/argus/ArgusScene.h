@@ -6,33 +6,25 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/SoundManager.h"
-#include "core/GameManager.h"
 #include "enemies/argus/ArgusEyeScript.h"
 #include "enemies/argus/ArgusManagerScript.h"
-#include "hero/PlayerScript.h"
-#include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
-#include "testkit/SoundKit.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane::argustest {
 
 // Argus as the game makes him, from the game's own template, in a scene of
 // his own: a run manager that only holds its fields (its frame step stays
-// off, so no stage ends by itself), an ARCADE run, the hero standing idle
-// far to the left, the bosses' spot, and a sound manager whose clips last a
-// second and are named by their sound id.
-class ArgusScene {
+// off, so no stage ends by itself), an ARCADE run, the hero idle far to the
+// left, the bosses' spot, and a sound manager whose clips last a second.
+class ArgusScene : public testkit::GameScene {
  public:
   static constexpr eng::Vec3 kSpot{4.6f, 0.4f, 0};
 
   explicit ArgusScene(uint64_t seed = 1);
+  using GameScene::StepUntil;
 
-  testkit::RecordingAudioDevice audio;
-  eng::Scene scene;
-  GameManager* gm = nullptr;
-  PlayerScript* hero = nullptr;
   ArgusManagerScript* argus = nullptr;
   std::array<ArgusEyeScript*, 3> eyes{};
   std::array<eng::GameObject*, 3> lasers{};
@@ -40,11 +32,9 @@ class ArgusScene {
   // Makes Argus with his template's values, changed by `tuning` (fields of
   // his ArgusManagerScript), and a stage of `lasers` lasers.
   void Spawn(int32_t lasers, const nlohmann::json& tuning = nlohmann::json::object());
-  void Step(int frames = 1);
   // Steps until Argus is in `state`; false if not within `limit` frames.
   bool StepUntil(ArgusState state, int limit = 2000);
   bool Gone() const { return scene.FindWithTag("Argus") == nullptr; }
-  int Played(SoundManager::SoundId id) const { return audio.Count(id); }
   eng::SpriteRenderer& RendererOf(int eye) const;
   const eng::Template& ArgusTemplate() const { return *template_; }
 

@@ -13,8 +13,8 @@
 #include "engine/Collider.h"
 #include "engine/FieldReader.h"
 #include "engine/SceneBuilder.h"
-#include "engine/TempFolder.h"
 #include "testkit/EveryComponent.h"
+#include "testkit/TempFolder.h"
 
 namespace Orvane::argustest {
 namespace {

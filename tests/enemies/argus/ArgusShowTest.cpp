@@ -53,7 +53,7 @@ TEST_P(FirstVolley, AllThreeFireATenthIntoTheBringInHeardOnceAndCreditNothing) {
     EXPECT_NEAR(laserFrames[i] / 60.0, s.eyes[i]->laserDurationMin, 1.5 / 60) << "eye " << i;
     EXPECT_FLOAT_EQ(s.eyes[i]->laserDuration, s.eyes[i]->laserDurationMin);
   }
-  EXPECT_EQ(s.Played(Sound::SOUND_FX_ARGUS_LASER_LOOP), 1) << "eye 0 alone sounds the volley";
+  EXPECT_EQ(s.sounds.Count(Sound::SOUND_FX_ARGUS_LASER_LOOP), 1) << "eye 0 alone sounds the volley";
   EXPECT_EQ(s.gm->obstaclesPast, 0);
 }
 
@@ -80,7 +80,7 @@ TEST_P(RunEndsDuringShow, ArgusWaitsAfterThePauseWithNoMusicAndNoSplit) {
   ASSERT_TRUE(s.StepUntil(ArgusState::PAUSE_CLEANUP));
   s.Step(600);
   EXPECT_EQ(s.argus->argusState, ArgusState::PAUSE_CLEANUP);
-  EXPECT_EQ(s.Played(Sound::MUSIC_BOSS_LOOP), 0);
+  EXPECT_EQ(s.sounds.Count(Sound::MUSIC_BOSS_LOOP), 0);
   for (size_t i = 1; i < 3; ++i) {
     const eng::Vec3 at = s.eyes[i]->transform().position();
     EXPECT_NEAR(at.x, ArgusScene::kSpot.x, 1e-3) << "eye " << i;
@@ -256,7 +256,7 @@ TEST_P(Leaving, ArgusFadesOutAndTakesHisBeamsAndTheirHumWithHim) {
   for (int i = 0; i < 3000 && !Reached(s, c.when); ++i) s.Step();
   ASSERT_TRUE(Reached(s, c.when));
   const int credited = s.gm->obstaclesPast;
-  const int hums = s.Played(Sound::SOUND_FX_ARGUS_LASER_LOOP);
+  const int hums = s.sounds.Count(Sound::SOUND_FX_ARGUS_LASER_LOOP);
   std::array<bool, 3> wasOn{};
   for (size_t i = 0; i < 3; ++i) wasOn[i] = s.lasers[i]->activeSelf();
   s.argus->argusState = ArgusState::MAIN_ATTACK_STATE_CLEANUP;
@@ -277,7 +277,7 @@ TEST_P(Leaving, ArgusFadesOutAndTakesHisBeamsAndTheirHumWithHim) {
   s.Step(120);
   EXPECT_FALSE(SoundManager::IsSoundPlaying(Sound::SOUND_FX_ARGUS_LASER_LOOP));
   if (beforeTheVolley) {
-    EXPECT_EQ(s.Played(Sound::SOUND_FX_ARGUS_LASER_LOOP), hums) << "the volley fired";
+    EXPECT_EQ(s.sounds.Count(Sound::SOUND_FX_ARGUS_LASER_LOOP), hums) << "the volley fired";
   }
   EXPECT_EQ(s.gm->obstaclesPast, credited);
 }

@@ -1,37 +1,35 @@
 // An ARGUS stage in the run manager, with Argus's real template.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
-#include "core/RunManagerScene.h"
 #include "enemies/argus/ArgusManagerScript.h"
-#include "engine/AssetLibrary.h"
-#include "engine/SceneBuilder.h"
 #include "engine/SpriteRenderer.h"
-#include "testkit/EveryComponent.h"
-#include "testkit/SoundKit.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::coretest {
+namespace Orvane {
 namespace {
+
+using testkit::GameMode;
+using testkit::GameScene;
+using testkit::GameState;
+using testkit::Level;
+using testkit::RunManager;
+using testkit::Stage;
+using testkit::StageStruct;
+using testkit::StageType;
 
 using Sound = SoundManager::SoundId;
 
 class ArgusStage {
  public:
   explicit ArgusStage(int32_t lasers) {
-    testkit::RegisterEveryComponent();
-    testkit::AddSoundManager(s.scene, 8, 1000);
-    s.scene.assets().SetRoot(ORVANE_ASSET_DIR);
     // His template takes his spot from the scene, so it is there before it loads.
-    eng::GameObject* spot = s.scene.CreateObject("PhoenixEnter");
-    spot->SetTag("PhoenixEnter");
-    spot->transform().SetPosition({4.6f, 0.4f, 0});
-    eng::LoadSceneFile(s.scene,
-                       std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_argus.json");
+    s.TaggedMarker("PhoenixEnter", {4.6f, 0.4f, 0});
+    s.LoadGameFile("game_argus.json");
     s.gm->argusPrefab = s.scene.FindTemplate("Argus");
     StageStruct argus = Stage(StageType::ARGUS, lasers);
     argus.stageStartCallback.Add(s.gm, "STAGEEVENT_StageStartCallbackArgus");
@@ -51,7 +49,7 @@ class ArgusStage {
     return line["boss"];
   }
 
-  RunManagerScene s;
+  GameScene s{{.runManager = RunManager::Running, .sounds = true, .clips = {.samples = 1000}}};
 };
 
 TEST(ArgusStageRun, HisStageTurnsTheSkyDarkRedAndEndsWhenEveryLaserIsOutlived) {
@@ -99,7 +97,7 @@ TEST(ArgusStageRun, AStageOfNoLasersEndsAtOnceAndArgusLeavesWithoutFiring) {
 // The sky follows the newest fade: a stage too short for the dark-red fade
 // to finish does not leave the stage after it under a dark-red sky.
 TEST(ArgusStageRun, TheSkyIsRestoredAfterAnArgusStageShorterThanItsFade) {
-  RunManagerScene s;
+  GameScene s({.runManager = RunManager::Running});
   StageStruct argus = Stage(StageType::ARGUS, 0);
   argus.stageStartCallback.Add(s.gm, "STAGEEVENT_StageStartCallbackArgus");
   s.gm->stages = {Stage(StageType::PILLARS, 1), argus, Stage(StageType::PILLARS, 5)};
@@ -114,4 +112,4 @@ TEST(ArgusStageRun, TheSkyIsRestoredAfterAnArgusStageShorterThanItsFade) {
 }
 
 }  // namespace
-}  // namespace Orvane::coretest
+}  // namespace Orvane

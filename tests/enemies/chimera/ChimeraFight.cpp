@@ -1,10 +1,8 @@
 #include "enemies/chimera/ChimeraFight.h"
 
-#include <filesystem>
+#include <utility>
 
-#include "engine/AssetLibrary.h"
-#include "engine/SceneBuilder.h"
-#include "testkit/EveryComponent.h"
+#include "engine/Template.h"
 
 namespace Orvane {
 
@@ -16,23 +14,20 @@ const eng::Sprite kHeroPicture{0, {130, 100}};
 }  // namespace
 
 ChimeraFight::ChimeraFight(int32_t attacks, const Tuning& tune,
-                           const HeroTestScene::Tuning& tuneHero)
-    : rig(tuneHero) {
-  testkit::RegisterEveryComponent();
+                           std::function<void(PlayerScript&)> tuneHero)
+    : rig(testkit::HeroAlone(std::move(tuneHero))) {
   eng::Scene& scene = rig.scene;
-  const std::filesystem::path assets = ORVANE_ASSET_DIR;
-  scene.assets().SetRoot(assets);
-  eng::LoadSceneFile(scene, assets / "scenes" / "game_bosses.json");
-  eng::LoadSceneFile(scene, assets / "scenes" / "game_chimera.json");
+  rig.LoadGameFile("game_bosses.json");
+  rig.LoadGameFile("game_chimera.json");
 
-  manager = rig.manager;
+  gm = rig.gm;
   hero = rig.hero;
   hero->transform().SetPosition(kHeroPosition);
   rig.renderer->sprite = kHeroPicture;
 
   const eng::Template& made = *scene.FindTemplate("Chimera");
   eng::GameObject* o = scene.Instantiate(made, made.position, made.rotation);
-  manager->chimeraNumAttacks = attacks;
+  gm->chimeraNumAttacks = attacks;
   chimera = o->GetComponent<ChimeraScript>();
   if (tune) tune(*chimera);
   swipe = scene.FindWithTag("ChimeraSwipe");

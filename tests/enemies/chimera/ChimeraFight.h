@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "enemies/chimera/ChimeraScript.h"
-#include "hero/HeroTestScene.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 
 // The game's own chimera, from its scene data, made as its stage makes it
-// and fighting the hero of HeroTestScene where the game puts him: on his line
+// and fighting the kit's flying hero where the game puts him: on his line
 // at x -4.2, level with the bosses' spot from the shared markers. The run
 // manager only holds the run's fields; the hero keeps still unless a test
 // moves him.
@@ -20,10 +20,10 @@ class ChimeraFight {
   using Tuning = std::function<void(ChimeraScript&)>;
   // `attacks` is the stage's count as the run manager hands it over.
   explicit ChimeraFight(int32_t attacks, const Tuning& tune = {},
-                        const HeroTestScene::Tuning& tuneHero = {});
+                        std::function<void(PlayerScript&)> tuneHero = {});
 
-  HeroTestScene rig;
-  GameManager* manager = nullptr;
+  testkit::GameScene rig;
+  GameManager* gm = nullptr;
   PlayerScript* hero = nullptr;
   ChimeraScript* chimera = nullptr;
   eng::GameObject* swipe = nullptr;
@@ -40,7 +40,6 @@ class ChimeraFight {
   int32_t StepThroughAttack();
   eng::Vec3 Position() const { return chimera->gameObject().transform().position(); }
   float BodyAlpha() const { return chimera->spriteRendererBody->color.a; }
-  int Played(SoundManager::SoundId id) const { return rig.Played(id); }
 };
 
 }  // namespace Orvane

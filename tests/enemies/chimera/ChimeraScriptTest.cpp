@@ -88,8 +88,8 @@ TEST_P(FightOrder, TheSpecialComesOnceAndEverySwipeIsCreditedOnce) {
   for (size_t i = 0; i < c.swipes.size(); ++i) {
     swipes.push_back(fight.StepThroughAttack());
     SCOPED_TRACE("attack " + std::to_string(i + 1));
-    EXPECT_EQ(fight.manager->obstaclesSpawned, fight.chimera->AttacksDone());
-    EXPECT_EQ(fight.manager->obstaclesPast, fight.chimera->AttacksDone());
+    EXPECT_EQ(fight.gm->obstaclesSpawned, fight.chimera->AttacksDone());
+    EXPECT_EQ(fight.gm->obstaclesPast, fight.chimera->AttacksDone());
   }
   EXPECT_EQ(swipes, c.swipes);
 }
@@ -111,14 +111,14 @@ struct Vanishing {
 };
 
 Vanishing StepUntilVanished(ChimeraFight& fight) {
-  const int slowBefore = fight.Played(Sound::SOUND_FX_CHIMERA_FADE_OUT_SLOW);
+  const int slowBefore = fight.rig.sounds.Count(Sound::SOUND_FX_CHIMERA_FADE_OUT_SLOW);
   fight.StepUntil([&] { return fight.chimera->Attacking(); });
   Vanishing v;
   while (fight.BodyAlpha() > 0 && v.frames < 600) {
     fight.Step();
     ++v.frames;
   }
-  v.slowSound = fight.Played(Sound::SOUND_FX_CHIMERA_FADE_OUT_SLOW) > slowBefore;
+  v.slowSound = fight.rig.sounds.Count(Sound::SOUND_FX_CHIMERA_FADE_OUT_SLOW) > slowBefore;
   fight.StepUntil([&] { return !fight.chimera->Attacking(); });
   return v;
 }
@@ -139,7 +139,7 @@ TEST(ChimeraAttack, TheFirstFadeIsSlowAndEveryFadeSoundsAsLongAsItLasts) {
     fastOnes += v.slowSound ? 0 : 1;
   }
   EXPECT_GT(fastOnes, 0) << "after the first, most attacks fade fast";
-  EXPECT_EQ(fight.Played(Sound::SOUND_FX_CHIMERA_FADE_OUT_FAST), fastOnes);
+  EXPECT_EQ(fight.rig.sounds.Count(Sound::SOUND_FX_CHIMERA_FADE_OUT_FAST), fastOnes);
 }
 
 struct StrikeCase {
@@ -164,14 +164,14 @@ TEST_P(StrikeOnTheHero, HurtsHimWhereHeWasAndIsCreditedAllTheSame) {
   if (c.dodges) fight.hero->transform().SetPosition(struck + eng::Vec3{0, 2, 0});
   ASSERT_TRUE(fight.StepUntil([&] { return fight.swipeHurts->enabled(); }));
   EXPECT_NEAR(fight.swipe->transform().position().y, struck.y, 1e-4f);
-  EXPECT_EQ(fight.manager->obstaclesPast, 0) << "credited before the swipe is over";
+  EXPECT_EQ(fight.gm->obstaclesPast, 0) << "credited before the swipe is over";
 
   ASSERT_TRUE(fight.StepUntil([&] { return !fight.swipeHurts->enabled(); }));
   EXPECT_EQ(fight.hero->healthCurrent, c.healthAfter);
-  EXPECT_EQ(fight.Played(Sound::SOUND_FX_ORVANE_HIT), 3 - c.healthAfter);
+  EXPECT_EQ(fight.rig.sounds.Count(Sound::SOUND_FX_ORVANE_HIT), 3 - c.healthAfter);
   EXPECT_LT(fight.swipe->transform().position().y, kPlayfieldBottom);
   fight.Step(2);
-  EXPECT_EQ(fight.manager->obstaclesPast, 1);
+  EXPECT_EQ(fight.gm->obstaclesPast, 1);
   EXPECT_FALSE(fight.swipeScores->enabled()) << "the hero switches the zone off as it counts";
 }
 
@@ -232,7 +232,7 @@ TEST_P(SpecialSwipes, AlternateAboveAndAtTheHeroOneAtATime) {
     }
   }
   EXPECT_LT(fight.swipe->transform().position().y, kPlayfieldBottom);
-  EXPECT_EQ(fight.manager->obstaclesPast, 6);
+  EXPECT_EQ(fight.gm->obstaclesPast, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, SpecialSwipes,
@@ -274,7 +274,7 @@ TEST_P(NoFade, VanishesAtOnceAndStillStrikes) {
   EXPECT_EQ(fight.BodyAlpha(), 0);
   EXPECT_EQ(fight.StepThroughAttack(), 1);
   fight.Step(2);
-  EXPECT_EQ(fight.manager->obstaclesPast, 1);
+  EXPECT_EQ(fight.gm->obstaclesPast, 1);
   EXPECT_EQ(fight.BodyAlpha(), 1);
 }
 
@@ -310,7 +310,7 @@ TEST(ChimeraAttack, GameOverDuringAnAttackLetsItFinishAndStartsNoOther) {
   ChimeraFight fight(11);
   fight.StepToFight();
   fight.StepUntil([&] { return fight.chimera->Attacking(); });
-  fight.manager->gameOver = true;
+  fight.gm->gameOver = true;
   fight.StepUntil([&] { return !fight.chimera->Attacking(); });
   EXPECT_EQ(fight.chimera->AttacksDone(), 1);
   EXPECT_EQ(fight.BodyAlpha(), 1);

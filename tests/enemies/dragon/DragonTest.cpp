@@ -39,7 +39,7 @@ TEST_P(DragonShare, HeadsShareTheFireballsAndBreatheThemAll) {
   s.Step(60 * 30);
   EXPECT_EQ(dragon->state, State::FIGHTING);
   EXPECT_EQ(dragon->AttacksDone(), c.heads > 0 ? c.fireballs : 0);
-  EXPECT_EQ(s.rig.manager->obstaclesSpawned, dragon->AttacksDone());
+  EXPECT_EQ(s.rig.gm->obstaclesSpawned, dragon->AttacksDone());
   EXPECT_EQ(s.Shots(), dragon->AttacksDone());
 }
 
@@ -143,7 +143,7 @@ TEST(Dragon, HeadsStopAttackingOnceTheHeroHasDied) {
   FireTestScene s;
   DragonManagerScript* dragon = s.AddDragon(30, 3);
   while (dragon->AttacksDone() == 0 && s.Now() < 10) s.Step();
-  s.rig.manager->gameOver = true;
+  s.rig.gm->gameOver = true;
   s.Step(60 * 10);
   EXPECT_EQ(dragon->AttacksDone(), 1);
   EXPECT_EQ(s.Shots(), 1) << "the attack under way completes";

@@ -17,11 +17,11 @@ eng::Sprite Frame(int index) { return eng::Sprite{index, {10, 10}}; }
 
 }  // namespace
 
-FireTestScene::FireTestScene(uint64_t seed) : rig(seed) {
-  Marker("PhoenixEnter", kPhoenixEnter);
-  Marker("PhoenixExit", kPhoenixExit);
-  Marker("DragonEnter", kDragonEnter);
-  Marker("DragonExit", kDragonExit);
+FireTestScene::FireTestScene(uint64_t seed) : rig(testkit::EnemyWorld(seed)) {
+  rig.TaggedMarker("PhoenixEnter", kPhoenixEnter);
+  rig.TaggedMarker("PhoenixExit", kPhoenixExit);
+  rig.TaggedMarker("DragonEnter", kDragonEnter);
+  rig.TaggedMarker("DragonExit", kDragonExit);
   fireball_.name = "Fireball";
   fireball_.file = "fire test";
   fireball_.description = {
@@ -34,12 +34,6 @@ FireTestScene::FireTestScene(uint64_t seed) : rig(seed) {
          {"position", {1.3, 0, 0}},
          {"components", {{{"type", "BoxCollider"}, {"size", {0.3, 40}}}}}}}}};
   rig.scene.Activate();
-}
-
-void FireTestScene::Marker(const char* tag, eng::Vec3 position) {
-  eng::GameObject* marker = rig.scene.CreateObject(tag);
-  marker->SetTag(tag);
-  marker->transform().SetPosition(position);
 }
 
 std::vector<eng::GameObject*> FireTestScene::Fireballs() const {
@@ -69,7 +63,7 @@ PhoenixScript* FireTestScene::AddPhoenix(int32_t attacks, const PhoenixTuning& t
   phoenix->nextFlapTimeMax = 0.1f;
   if (tune) tune(*phoenix);
   rig.scene.Activate();
-  rig.manager->phoenixFireballsToSpawn = attacks;
+  rig.gm->phoenixFireballsToSpawn = attacks;
   return phoenix;
 }
 
@@ -93,7 +87,7 @@ DragonManagerScript* FireTestScene::AddDragon(int32_t fireballs, int heads, cons
   }
   auto* dragon = body->AddComponent<DragonManagerScript>();
   rig.scene.Activate();
-  rig.manager->dragonFireballsToSpawn = fireballs;
+  rig.gm->dragonFireballsToSpawn = fireballs;
   return dragon;
 }
 

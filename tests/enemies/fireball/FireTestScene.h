@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "enemies/EnemyTestScene.h"
 #include "enemies/dragon/DragonManagerScript.h"
 #include "enemies/dragon/DragonScript.h"
 #include "enemies/phoenix/PhoenixScript.h"
 #include "engine/Template.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 
@@ -29,11 +29,11 @@ class FireTestScene {
 
   explicit FireTestScene(uint64_t seed = 1);
 
-  EnemyTestScene rig;
+  testkit::GameScene rig;
 
   void Step(int frames = 1) { rig.Step(frames); }
   double Now() const { return rig.scene.Now(); }
-  int Shots() const { return rig.Played(SoundManager::SoundId::SOUND_FX_LIGHTNING); }
+  int Shots() const { return rig.sounds.Count(SoundManager::SoundId::SOUND_FX_LIGHTNING); }
   std::vector<eng::GameObject*> Fireballs() const;
   // A fireball made at `from`, unrotated, as the bosses make theirs.
   eng::GameObject* Shoot(eng::Vec3 from);
@@ -48,8 +48,6 @@ class FireTestScene {
   std::vector<DragonScript*> HeadsOf(const DragonManagerScript& dragon) const;
 
  private:
-  void Marker(const char* tag, eng::Vec3 position);
-
   eng::Template fireball_;
 };
 

@@ -2,13 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "enemies/fireball/FireTestScene.h"
-#include "hero/HeroTestScene.h"
-#include "engine/AssetLibrary.h"
-#include "engine/SceneBuilder.h"
-#include "testkit/EveryComponent.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
@@ -69,7 +64,7 @@ TEST(Fireball, StandsStillOnceTheHeroHasDied) {
   FireTestScene s;
   eng::GameObject* fireball = s.Shoot({5, 0, 0});
   s.Step(3);
-  s.rig.manager->gameOver = true;
+  s.rig.gm->gameOver = true;
   const eng::Vec3 at = fireball->transform().position();
   s.Step(30);
   EXPECT_EQ(fireball->transform().position(), at);
@@ -89,19 +84,15 @@ class FireballPass : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(FireballPass, CreditsTheHeroOnceWhetherItHitsOrNot) {
   const PassCase& c = GetParam();
-  testkit::RegisterEveryComponent();
-  HeroTestScene s([](PlayerScript& hero) { hero.playerHitNumBlinks = 1; });
-  eng::GameObject* left = s.scene.CreateObject("LeftmostSky");
-  left->transform().SetPosition({-20, 0, 0});
-  s.manager->leftmostSkyTransform = &left->transform();
-  s.scene.assets().SetRoot(ORVANE_ASSET_DIR);
-  eng::LoadSceneFile(s.scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / "game_fireball.json");
+  testkit::GameScene s(testkit::HeroAlone([](PlayerScript& hero) { hero.playerHitNumBlinks = 1; }));
+  s.gm->leftmostSkyTransform = s.Marker("LeftmostSky", {-20, 0, 0});
+  s.LoadGameFile("game_fireball.json");
   s.scene.Activate();
 
   s.scene.Instantiate(*s.scene.FindTemplate("Fireball"), c.from, 0);
   s.hero->transform().SetPosition({0, c.heroMovesTo, 0});
   s.Step(300);
-  EXPECT_EQ(s.manager->obstaclesPast, 1);
+  EXPECT_EQ(s.gm->obstaclesPast, 1);
   EXPECT_EQ(s.hero->healthMax - s.hero->healthCurrent, c.healthLost);
 }
 

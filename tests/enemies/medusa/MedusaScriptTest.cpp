@@ -69,11 +69,11 @@ TEST_P(MedusaFightCount, GazesThenTheChargeMakeTheCountAndSheLeavesBySelf) {
   EXPECT_EQ(gazes, c.gazes);
   // One obstacle per gaze and one for the charge; each gaze is credited as
   // it ends (the charge is credited by the scene's trailing score band).
-  EXPECT_EQ(s.manager().obstaclesSpawned, c.gazes + 1);
-  EXPECT_EQ(s.manager().obstaclesPast, c.gazes);
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_MEDUSA_ATTACK), c.gazes);
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_MEDUSA_FINAL_SPIN), 1);
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_MEDUSA_FINAL_SPIN_ATTACK), 1);
+  EXPECT_EQ(s.rig.gm->obstaclesSpawned, c.gazes + 1);
+  EXPECT_EQ(s.rig.gm->obstaclesPast, c.gazes);
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_MEDUSA_ATTACK), c.gazes);
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_MEDUSA_FINAL_SPIN), 1);
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_MEDUSA_FINAL_SPIN_ATTACK), 1);
   ASSERT_GT(exitFrame, 0);
   if (c.gazes == 0) {
     // Straight to the spin at the first attack time.
@@ -180,12 +180,12 @@ TEST(MedusaScript, TheBeamGrowsInTwoTimedStepsThenCollapsesAndTheHeroIsCredited)
     EXPECT_GE(s.BeamScale().x, 1 - 1e-4f) << "it swells at its full length";
   }
   EXPECT_NEAR(frames, halfFrames, 1) << "second end scale after the rest of it";
-  EXPECT_EQ(s.manager().obstaclesPast, 0);
+  EXPECT_EQ(s.rig.gm->obstaclesPast, 0);
   s.Step();
   ExpectNear(s.BeamScale(), {0, 0, 0});
   ASSERT_TRUE(s.StepUntil([&] { return !s.Medusa()->Attacking(); }, 3));
   EXPECT_EQ(s.HeadFrame(), 0);
-  EXPECT_EQ(s.manager().obstaclesPast, 1);
+  EXPECT_EQ(s.rig.gm->obstaclesPast, 1);
   // Between gazes there is no beam at all.
   s.Step(10);
   ExpectNear(s.BeamScale(), {0, 0, 0});
@@ -209,7 +209,7 @@ TEST_P(MedusaGameOver, TheGazeCompletesWithoutCreditAndNothingFollows) {
   ASSERT_TRUE(s.StepUntil([&] { return s.Medusa()->Attacking(); }));
   s.Step(GetParam().framesIntoGaze);
   ASSERT_TRUE(s.Medusa()->Attacking());
-  s.manager().gameOver = true;
+  s.rig.gm->gameOver = true;
   const float where = s.Position().y;
   s.MoveHero({0, where + 3, 0});
   s.Step(600);
@@ -217,11 +217,11 @@ TEST_P(MedusaGameOver, TheGazeCompletesWithoutCreditAndNothingFollows) {
   EXPECT_FALSE(m.Attacking());
   EXPECT_EQ(s.HeadFrame(), 0);
   ExpectNear(s.BeamScale(), {0, 0, 0});
-  EXPECT_EQ(s.manager().obstaclesPast, 0) << "a dead hero is not credited";
+  EXPECT_EQ(s.rig.gm->obstaclesPast, 0) << "a dead hero is not credited";
   EXPECT_EQ(m.AttacksDone(), 1);
-  EXPECT_EQ(s.manager().obstaclesSpawned, 1);
+  EXPECT_EQ(s.rig.gm->obstaclesSpawned, 1);
   EXPECT_EQ(m.state, MedusaState::FIGHTING) << "no final spin after the run is over";
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_MEDUSA_FINAL_SPIN), 0);
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_MEDUSA_FINAL_SPIN), 0);
   EXPECT_NEAR(s.Position().y, where, 0.2f) << "she drifts in place instead of following him";
 }
 
@@ -235,7 +235,7 @@ TEST(MedusaScript, AfterTheRunHerDriftNeverWandersOff) {
   S s;
   s.AddMedusa(3, NoAttackForAges);
   ASSERT_TRUE(s.StepUntilState(MedusaState::FIGHTING));
-  s.manager().gameOver = true;
+  s.rig.gm->gameOver = true;
   const float where = s.Position().y;
   float lowest = where, highest = where;
   for (int i = 0; i < 6000; ++i) {
@@ -301,7 +301,7 @@ TEST_P(MedusaCharge, AimedWhenTheSpinEndsNeverTurnsAndLeavesTheSky) {
   const eng::Vec3 heading = c.heroOnHer ? c.heading : toward * (1 / toward.Length());
   const eng::Vec3 velocity = heading * S::kChargeSpeed;
   ExpectNear(s.Medusa()->ChargeVelocity(), velocity);
-  EXPECT_EQ(s.manager().obstaclesSpawned, 1);
+  EXPECT_EQ(s.rig.gm->obstaclesSpawned, 1);
 
   s.MoveHero({0, 3, 0});  // nor where he goes during the charge
   eng::Vec3 last = s.Position();

@@ -15,12 +15,8 @@ void WithTwoFrames(eng::GameObject& o) {
 }  // namespace
 
 MedusaTestScene::MedusaTestScene() {
-  eng::GameObject* left = rig.scene.CreateObject("LeftLine");
-  left->transform().SetPosition({kLeftLineX, 0, 0});
-  rig.manager->leftmostSkyTransform = &left->transform();
-  eng::GameObject* spot = rig.scene.CreateObject("PhoenixEnter");
-  spot->SetTag(std::string(tags::kPhoenixEnter));
-  spot->transform().SetPosition({kSpotX, 0, 0});
+  rig.gm->leftmostSkyTransform = rig.Marker("LeftLine", {kLeftLineX, 0, 0});
+  rig.TaggedMarker(std::string(tags::kPhoenixEnter), {kSpotX, 0, 0});
   rig.scene.Activate();
 }
 
@@ -48,7 +44,7 @@ MedusaScript* MedusaTestScene::AddMedusa(int32_t count, const Tuning& tune) {
   rig.scene.Activate();
   // As the run manager does: the count is written after the copy is made
   // and read when she starts.
-  rig.manager->medusaFireballsToSpawn = count;
+  rig.gm->medusaFireballsToSpawn = count;
   medusa_ = m;
   return m;
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "enemies/medusa/MedusaScript.h"
-#include "hero/HeroTestScene.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 
@@ -29,8 +29,7 @@ class MedusaTestScene {
 
   MedusaTestScene();
 
-  HeroTestScene rig;
-  GameManager& manager() const { return *rig.manager; }
+  testkit::GameScene rig{testkit::HeroAlone()};
 
   using Tuning = std::function<void(MedusaScript&)>;
   // Medusa as the run manager creates her, with `count` as her stage's count.

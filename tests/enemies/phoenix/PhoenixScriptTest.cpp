@@ -77,7 +77,7 @@ TEST_P(PhoenixHovers, WithoutAttackingOnceItMayNot) {
   });
   if (c.gameOverAtFirstAttack) {
     for (int i = 0; i < 600 && phoenix->AttacksDone() == 0; ++i) s.Step();
-    s.rig.manager->gameOver = true;
+    s.rig.gm->gameOver = true;
   }
   s.Step(60 * 20);
   float low = 1e9f, high = -1e9f;
@@ -88,7 +88,7 @@ TEST_P(PhoenixHovers, WithoutAttackingOnceItMayNot) {
   }
   EXPECT_EQ(phoenix->phoenixState, State::FIGHTING);
   EXPECT_EQ(phoenix->AttacksDone(), c.attacksMade);
-  EXPECT_EQ(s.rig.manager->obstaclesSpawned, c.attacksMade);
+  EXPECT_EQ(s.rig.gm->obstaclesSpawned, c.attacksMade);
   EXPECT_EQ(s.Shots(), c.attacksMade);
   // A full bob about the height it was made at.
   EXPECT_NEAR(low, FireTestScene::kPhoenixSpawn.y - phoenix->floatScalar, 0.01);
@@ -175,13 +175,13 @@ TEST(Phoenix, TheBurstCriesFlashesOrangeAndCountsAsOneObstacle) {
   const eng::Color usual = renderer.color;
   StepToAttack(s, *phoenix, 2);
   const int shotsBefore = s.Shots();
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND), 1);
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND), 1);
   EXPECT_EQ(renderer.color, (eng::Color{1, 0.8f, 0, 1}));
   s.Step(30);
   EXPECT_EQ(renderer.color, usual) << "the flash lasts half a second";
   s.Step(40);
   EXPECT_EQ(s.Shots() - shotsBefore, 3);
-  EXPECT_EQ(s.rig.manager->obstaclesSpawned, 2);
+  EXPECT_EQ(s.rig.gm->obstaclesSpawned, 2);
   // Only its last fireball carries a score band: the burst is one obstacle.
   std::vector<eng::GameObject*> burst = s.Fireballs();
   ASSERT_GE(burst.size(), 3u);
@@ -189,7 +189,7 @@ TEST(Phoenix, TheBurstCriesFlashesOrangeAndCountsAsOneObstacle) {
   for (size_t i = 0; i < burst.size(); ++i)
     EXPECT_EQ(burst[i]->FindChild("FireballPassed")->activeSelf(), i == 2) << "fireball " << i;
   StepToAttack(s, *phoenix, 5);
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND), 1) << "one burst a fight";
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_PHOENIX_SPECIAL_BIRD_SOUND), 1) << "one burst a fight";
 }
 
 // Ends given the wrong way round still bound the pause. A single shot takes
@@ -260,7 +260,7 @@ TEST(Phoenix, WingsBeatUpAndDownAndFlapSoundsAsTheyComeBackToRest) {
   // The cycle starts on the phoenix's first frame and moves on one frame
   // later.
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 2, 0, 1, 2, 3, 2}));
-  EXPECT_EQ(s.rig.Played(Sound::SOUND_FX_PHOENIX_FLAP), 1);
+  EXPECT_EQ(s.rig.sounds.Count(Sound::SOUND_FX_PHOENIX_FLAP), 1);
 }
 
 }  // namespace

@@ -1,53 +1,27 @@
-#include "core/RunManagerScene.h"
+// The running run manager's world, and the steps of a run through it.
 
+#include "testkit/GameScene.h"
+
+#include "core/StageTypeRules.h"
 #include "enemies/GodsManager.h"
+#include "engine/Template.h"
 #include "hero/OrvanePet.h"
-#include "engine/Collider.h"
-#include "engine/SpriteRenderer.h"
+#include "hero/PlayerScript.h"
 #include "presentation/ImageArrayScript.h"
 #include "presentation/MyTween.h"
 #include "presentation/SpriteArrayScript.h"
 #include "screens/GameStartScreenManager.h"
 #include "screens/PetUnlockScreen.h"
 
-namespace Orvane::coretest {
+namespace Orvane::testkit {
 
 namespace {
 
-constexpr int kToday = 200;
-
 eng::Sprite Picture(int index) { return eng::Sprite{index, {100, 100}}; }
-
-eng::SceneServices Services(eng::PreferenceStore* prefs) {
-  eng::SceneServices services;
-  services.prefs = prefs;
-  services.utcDayOfYear = [] { return kToday; };
-  return services;
-}
 
 }  // namespace
 
-StageStruct Stage(StageType type, int32_t count) {
-  StageStruct s;
-  s.name = std::string(NameOf(type));
-  s.type = type;
-  s.numObjectsToSpawn = count;
-  return s;
-}
-
-GameManager::StageArrayClass Level(std::vector<StageStruct> stages) {
-  return GameManager::StageArrayClass{std::move(stages)};
-}
-
-RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
-    : scene(Services(prefs)) {
-  GameStartScreenManager::GameStartPressed = false;
-
-  eng::GameObject* run = Object("GameManager");
-  run->SetTag("GameManager");
-  gm = run->AddComponent<GameManager>();
-  saver = run->AddComponent<SaveGame>();
-
+void GameScene::WireRunManager(const std::function<void(PlayerScript&)>& tune) {
   // The screens' own behaviour is theirs; here they are only shown and hidden.
   eng::GameObject* start = Object("StartScreen");
   start->AddComponent<GameStartScreenManager>()->SetEnabled(false);
@@ -75,7 +49,7 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
     healthIcons.push_back(Image(name, gm->healthArea.Get()));
     gm->imageHealth.emplace_back(healthIcons.back());
   }
-  gm->cameraTransform = &Object("Camera", {0, 0, -10})->transform();
+  gm->cameraTransform = &Object("Camera", nullptr, {0, 0, -10})->transform();
   gm->gameNameObject = Object("Title");
   gm->textTouchToStart = Text("TouchToStart");
   gm->textTapToFly = Text("TapToFly");
@@ -94,50 +68,53 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
   gm->flashScreenImage = Image("Flash");
 
   gm->tower = Object("Tower");
-  gm->transformOrvaneTowerStart = &Object("TowerStart")->transform();
-  gm->transformOrvaneTowerEnd = &Object("TowerEnd", {1, 0, 0})->transform();
-  gm->towerLeftmostPosition = &Object("TowerLeftmost", {-1, 0, 0})->transform();
-  gm->orvaneRightmostTransformArcade = &Object("Rightmost", {1.5f, 0, 0})->transform();
+  gm->transformOrvaneTowerStart = Marker("TowerStart", {});
+  gm->transformOrvaneTowerEnd = Marker("TowerEnd", {1, 0, 0});
+  gm->towerLeftmostPosition = Marker("TowerLeftmost", {-1, 0, 0});
+  gm->orvaneRightmostTransformArcade = Marker("Rightmost", {1.5f, 0, 0});
   gm->thoughtBubble = Object("ThoughtBubble");
-  gm->leftmostSkyTransform = &Object("LeftmostSky", {-20, 0, 0})->transform();
+  gm->leftmostSkyTransform = Marker("LeftmostSky", {-20, 0, 0});
   // Each sky picture is 20 units wide; the two sit side by side.
   for (const auto& [field, x] : {std::pair{&gm->sky1, 0.0f}, std::pair{&gm->sky2, 20.0f},
                                  std::pair{&gm->skyTop, 0.0f}}) {
-    eng::GameObject* sky = Object("Sky", {x, 0, 0});
+    eng::GameObject* sky = Object("Sky", nullptr, {x, 0, 0});
     sky->AddComponent<eng::SpriteRenderer>()->sprite = eng::Sprite{0, {2000, 1000}};
     *field = sky;
   }
   sky1 = gm->sky1.Get();
 
-  pillar_.name = "Pillar";
-  pillar_.description = {{"name", "Pillar"}, {"tag", "Pillar_Parent"}};
-  pillar_.position = {8, 0, 1};
-  gm->pillarPrefab = &pillar_;
+  eng::Template& pillar = *templates_.emplace_back(std::make_shared<eng::Template>());
+  pillar.name = "Pillar";
+  pillar.description = {{"name", "Pillar"}, {"tag", "Pillar_Parent"}};
+  pillar.position = {8, 0, 1};
+  gm->pillarPrefab = &pillar;
   // Each boss is an empty object with its tag, enough to be found, sent
   // away and cleared.
   for (const StageTypeRules& rules : AllStageTypeRules()) {
     if (!rules.IsBoss()) continue;
-    eng::Template& boss = bosses_.emplace_back();
+    eng::Template& boss = *templates_.emplace_back(std::make_shared<eng::Template>());
     boss.name = std::string(rules.bossTemplateField);
     boss.description = {{"name", boss.name}, {"tag", std::string(rules.leftoverTag)}};
     boss.position = {6, 1, 0};
     gm->*rules.bossTemplate = &boss;
   }
 
-  eng::GameObject* deadBottom = Object("DeadBottom", {0, -1, 0});
+  deadBottom = Object("DeadBottom", nullptr, {0, -1, 0});
   eng::GameObject* orvane = Object("Orvane");
-  orvane->AddComponent<eng::SpriteRenderer>();
-  orvane->AddComponent<SpriteArrayScript>()->spriteArray = {Picture(3), Picture(4)};
-  orvane->AddComponent<eng::PolygonCollider>()->points = {
-      {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  renderer = orvane->AddComponent<eng::SpriteRenderer>();
+  wings = orvane->AddComponent<SpriteArrayScript>();
+  wings->spriteArray = {Picture(3), Picture(4)};
+  collider = orvane->AddComponent<eng::PolygonCollider>();
+  collider->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
   hero = orvane->AddComponent<PlayerScript>();
   hero->deadBottomObject = deadBottom;
+  if (tune) tune(*hero);
   gm->orvane = hero;
 
   // Gods stages set up the gods; with no attack tables they throw nothing.
-  eng::GameObject* gods = Object("Gods");
-  gods->AddComponent<GodsManager>()->SetEnabled(false);
-  gm->godsManager = gods->GetComponent<GodsManager>();
+  gods = Object("Gods")->AddComponent<GodsManager>();
+  gods->SetEnabled(false);
+  gm->godsManager = gods;
 
   pet = Object("Pet");
   pet->AddComponent<eng::SpriteRenderer>();
@@ -155,65 +132,29 @@ RunManagerScene::RunManagerScene(eng::PreferenceStore* prefs)
   gm->pets[1].score = 30;
 }
 
-eng::GameObject* RunManagerScene::Object(const char* name, eng::Vec3 position) {
-  eng::GameObject* o = scene.CreateObject(name);
-  o->transform().SetPosition(position);
-  return o;
-}
-
-eng::UiText* RunManagerScene::Text(const char* name) {
-  return Object(name)->AddComponent<eng::UiText>();
-}
-
-eng::UiImage* RunManagerScene::Image(const char* name, eng::GameObject* parent) {
-  return scene.CreateObject(name, parent)->AddComponent<eng::UiImage>();
-}
-
-void RunManagerScene::Start() {
-  if (started_) return;
-  started_ = true;
-  scene.Activate();
-  Step();
-}
-
-void RunManagerScene::Step(int frames) {
-  for (int i = 0; i < frames; ++i) scene.Step(eng::FrameInput{});
-}
-
-void RunManagerScene::Tap() {
-  eng::FrameInput input;
-  input.taps = 1;
-  scene.Step(input);
-}
-
-bool RunManagerScene::StepUntil(GameState state, int limit) {
-  for (int i = 0; i < limit && gm->gameState != state; ++i) Step();
-  return gm->gameState == state;
-}
-
-void RunManagerScene::PressStart(GameMode mode) {
+void GameScene::PressStart(GameMode mode) {
   gm->gameMode = mode;
   gm->justInstalled = false;
   GameStartScreenManager::GameStartPressed = true;
 }
 
-void RunManagerScene::PlayToFlapPrompt(GameMode mode) {
+void GameScene::PlayToFlapPrompt(GameMode mode) {
   Start();
   PressStart(mode);
   StepUntil(GameState::WAIT_FOR_FLAP);
 }
 
-void RunManagerScene::BeginPlaying(GameMode mode) {
+void GameScene::BeginPlaying(GameMode mode) {
   PlayToFlapPrompt(mode);
   Tap();
 }
 
-void RunManagerScene::PassStage() {
+void GameScene::PassStage() {
   gm->obstaclesPast = gm->CurrentStage().numObjectsToSpawn;
   Step();
 }
 
-void RunManagerScene::DieAndSettle() {
+void GameScene::DieAndSettle() {
   hero->healthCurrent = 0;
   gm->gameOver = true;
   for (int i = 0; i < 600; ++i) {
@@ -222,8 +163,10 @@ void RunManagerScene::DieAndSettle() {
   }
 }
 
-int RunManagerScene::Pillars() const {
+int GameScene::Pillars() const {
   return static_cast<int>(scene.FindAllWithTag("Pillar_Parent").size());
 }
 
-}  // namespace Orvane::coretest
+std::vector<eng::GameObject*> GameScene::Bolts() const { return scene.FindAllWithTag("Lightning"); }
+
+}  // namespace Orvane::testkit
