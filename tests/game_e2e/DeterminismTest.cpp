@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "game_e2e/HeadlessGame.h"
+#include "HeadlessGame.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game_e2e/HeadlessGame.h"
+#include "HeadlessGame.h"
 
 namespace {
 

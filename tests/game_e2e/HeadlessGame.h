@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ChildProcess.h"
+#include "testkit/ChildProcess.h"
 #include "testkit/TempFolder.h"
 
 namespace eng::testkit {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/HeadlessOrvane.h"
+#include "HeadlessOrvane.h"
 #include "testkit/TempFolder.h"
 
 namespace eng {

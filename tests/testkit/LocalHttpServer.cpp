@@ -1,4 +1,4 @@
-#include "net/LocalHttpServer.h"
+#include "testkit/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

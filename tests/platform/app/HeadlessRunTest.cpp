@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/HeadlessOrvane.h"
+#include "HeadlessOrvane.h"
 #include "testkit/TempFolder.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameScript.h"
+#include "FrameScript.h"
 #include "engine/Collider.h"
 #include "engine/ContactSystem.h"
 #include "engine/GameObject.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/ChildProcess.h"
 #include "engine/ComponentRegistry.h"
+#include "testkit/ChildProcess.h"
 #include "testkit/EveryComponent.h"
 
 namespace eng {

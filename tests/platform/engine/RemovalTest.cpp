@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameScript.h"
-#include "engine/HookLog.h"
+#include "FrameScript.h"
+#include "HookLog.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Scene.h"

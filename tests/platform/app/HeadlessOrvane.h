@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ChildProcess.h"
+#include "testkit/ChildProcess.h"
 #include "testkit/TempFolder.h"
 
 namespace eng::testkit {

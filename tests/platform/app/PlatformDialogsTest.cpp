@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessOrvane.h"
+#include "HeadlessOrvane.h"
 #include "app/InputScript.h"
 #include "app/PlatformDialogs.h"
 #include "testkit/TempFolder.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "net/LocalHttpServer.h"
 #include "net/CurlHttpClient.h"
+#include "testkit/LocalHttpServer.h"
 
 namespace eng::nettest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "game_e2e/HeadlessGame.h"
+#include "HeadlessGame.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/FakeHttpClient.h"
-#include "persistence/GameConfig.h"
+#include "FakeHttpClient.h"
 #include "engine/Scene.h"
+#include "persistence/GameConfig.h"
 
 namespace Orvane::configtest {
 namespace {

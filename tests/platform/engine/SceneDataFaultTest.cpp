@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Links.h"
 #include "engine/AssetLibrary.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
-#include "engine/Links.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SpriteRenderer.h"

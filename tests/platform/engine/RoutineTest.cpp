@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/FrameScript.h"
+#include "FrameScript.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"

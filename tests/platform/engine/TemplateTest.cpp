@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Links.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Links.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "testkit/TempFolder.h"

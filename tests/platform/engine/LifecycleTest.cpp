@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/FrameScript.h"
-#include "engine/HookLog.h"
+#include "FrameScript.h"
+#include "HookLog.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

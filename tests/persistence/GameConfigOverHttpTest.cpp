@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "net/LocalHttpServer.h"
-#include "persistence/GameConfig.h"
 #include "engine/Scene.h"
 #include "net/CurlHttpClient.h"
+#include "persistence/GameConfig.h"
+#include "testkit/LocalHttpServer.h"
 
 namespace Orvane::configtest {
 namespace {

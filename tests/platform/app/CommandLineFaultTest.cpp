@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessOrvane.h"
+#include "HeadlessOrvane.h"
 #include "testkit/TempFolder.h"
 
 namespace eng {
