@@ -169,7 +169,10 @@ TEST_P(SoundManagerIgnoredId, PlaysNothingAndAnswersNotPlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheTable, SoundManagerIgnoredId,
-                         ::testing::Values(Id::SOUND_FX_NONE, Id::MAX_NUM_FX));
+                         ::testing::Values(Id::SOUND_FX_NONE, Id::MAX_NUM_FX),
+                         [](const auto& info) {
+                           return info.param == Id::SOUND_FX_NONE ? "SOUND_FX_NONE" : "MAX_NUM_FX";
+                         });
 
 // The overloads ---------------------------------------------------------------
 
@@ -295,7 +298,8 @@ TEST_P(SoundManagerFadeOut, ReachesSilenceOnTimeAndStopsOneFrameLater) {
   EXPECT_FALSE(SoundManager::IsSoundPlaying(Id::SOUND_FX_DIE));
 }
 
-INSTANTIATE_TEST_SUITE_P(StartFrames, SoundManagerFadeOut, ::testing::Values(0, 1, 7, 59, 3601));
+INSTANTIATE_TEST_SUITE_P(StartFrames, SoundManagerFadeOut, ::testing::Values(0, 1, 7, 59, 3601),
+                         [](const auto& info) { return "FromFrame" + std::to_string(info.param); });
 
 TEST_F(SoundManagerTest, FadeInOfASoundThatIsNotPlayingDoesNothing) {
   SoundManager::FadeInSoundFX(Id::MUSIC_BOSS_LOOP, 1.0f, 1.0f);

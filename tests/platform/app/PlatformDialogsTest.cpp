@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 
 namespace eng {
 namespace {
+
+// A button label as a test name: "Yes!" is Yes.
+std::string Letters(const std::string& label) {
+  std::string letters;
+  for (char c : label)
+    if (std::isalnum(static_cast<unsigned char>(c))) letters += c;
+  return letters;
+}
 
 // The rating question, recording which answer's action ran.
 struct Question {
@@ -39,7 +48,7 @@ TEST_P(ScriptedAnswerTest, WithoutAWindowTheDialogWaitsForTheScriptsAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, ScriptedAnswerTest, ::testing::Values("Yes!", "Later", "No"),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return Letters(info.param); });
 
 TEST(ScriptedAnswer, NoDialogOpenOrNoSuchButtonRunsNothing) {
   Question q;
@@ -78,7 +87,10 @@ TEST_P(MessageBoxTest, WithAWindowTheBoxAsksAtOnceAffirmativeFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, MessageBoxTest,
                          ::testing::Values(BoxCase{0, {"Yes!"}}, BoxCase{1, {"Later"}},
-                                           BoxCase{2, {"No"}}, BoxCase{-1, {}}));
+                                           BoxCase{2, {"No"}}, BoxCase{-1, {}}),
+                         [](const auto& info) {
+                           return info.param.ran.empty() ? "NoneChosen" : Letters(info.param.ran[0]);
+                         });
 
 TEST(ScriptedAnswer, TheScriptKeepsTheLabelWhole) {
   InputScript script;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <sstream>
+#include <string>
 
 namespace eng {
 namespace {
@@ -17,6 +20,15 @@ struct LetterboxCase {
 };
 
 class LetterboxMapping : public testing::TestWithParam<LetterboxCase> {};
+
+// A coordinate as a test name spells it: 2388.5 is 2388_5.
+std::string Number(float v) {
+  std::ostringstream text;
+  text << v;
+  std::string s = text.str();
+  std::replace(s.begin(), s.end(), '.', '_');
+  return s;
+}
 
 TEST_P(LetterboxMapping, FitsTheCanvasAndMapsPointsThroughIt) {
   const LetterboxCase& c = GetParam();
@@ -60,7 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         LetterboxCase{3000, 1000, {611, 0, 1778, 1000, 1000.0f / 720}, {1500, 500}, Vec2{640, 360}},
         LetterboxCase{3000, 1000, {611, 0, 1778, 1000, 1000.0f / 720}, {2388.5f, 999.5f},
                       Vec2{1279.64f, 719.64f}},
-        LetterboxCase{3000, 1000, {611, 0, 1778, 1000, 1000.0f / 720}, {2389, 500}, std::nullopt}));
+        LetterboxCase{3000, 1000, {611, 0, 1778, 1000, 1000.0f / 720}, {2389, 500}, std::nullopt}),
+    [](const testing::TestParamInfo<LetterboxCase>& info) {
+      const LetterboxCase& c = info.param;
+      return "Window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) +
+             "Point" + Number(c.windowPoint.x) + "x" + Number(c.windowPoint.y) +
+             (c.expectedCanvasPoint ? "" : "InABar");
+    });
 
 TEST(Letterbox, AMinimisedWindowHasNoCanvasArea) {
   const Letterbox box = FitCanvas(kCanvas, 0, 0);

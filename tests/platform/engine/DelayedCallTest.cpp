@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,13 @@ TEST_P(DelayedCallDueTest, RunsInTheFirstFrameAtOrAfterItsTime) {
 INSTANTIATE_TEST_SUITE_P(Dues, DelayedCallDueTest,
                          ::testing::Values(DueCase{false, 0, 0.2, "A@12"}, DueCase{false, 3, 0.5, "A@33"},
                                            DueCase{false, 4, 0.0, "A@5"}, DueCase{true, 4, 0.0, "A@4"},
-                                           DueCase{true, 4, 0.2, "A@16"}, DueCase{true, 4, 1.0 / 60, "A@5"}));
+                                           DueCase{true, 4, 0.2, "A@16"}, DueCase{true, 4, 1.0 / 60, "A@5"}),
+                         [](const auto& info) {
+                           const DueCase& c = info.param;
+                           return std::string(c.fromUpdate ? "InFrame" : "AfterFrame") +
+                                  std::to_string(c.askedAt) + "For" +
+                                  std::to_string(std::lround(c.seconds * 1000)) + "ms";
+                         });
 
 TEST_F(DelayedCallTest, CallsDueInOneFrameRunInTheOrderAskedFor) {
   host->Invoke("A", 0.5);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -120,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
                          ::testing::Values(WaitCase{0, 0.2, 12}, WaitCase{7, 0.2, 19},
                                            WaitCase{1000, 0.2, 1012}, WaitCase{3, 0.21, 16},
                                            WaitCase{5, 1.0 / 60, 6}, WaitCase{5, 0.0, 6},
-                                           WaitCase{0, 3.0, 180}));
+                                           WaitCase{0, 3.0, 180}),
+                         [](const auto& info) {
+                           return "FromFrame" + std::to_string(info.param.startFrame) + "For" +
+                                  std::to_string(std::lround(info.param.seconds * 1000)) + "ms";
+                         });
 
 TEST_F(RoutineTest, StoppedRoutineResumesWhereItStopped) {
   int steps = 0;
