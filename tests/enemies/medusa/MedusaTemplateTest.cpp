@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -12,30 +11,23 @@
 #include "core/StageTypeRules.h"
 #include "core/Tags.h"
 #include "enemies/medusa/MedusaScript.h"
-#include "engine/AssetLibrary.h"
 #include "engine/Collider.h"
 #include "engine/Scene.h"
-#include "engine/SceneBuilder.h"
 #include "engine/SpriteRenderer.h"
-#include "testkit/EveryComponent.h"
+#include "engine/Template.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane {
 namespace {
 
 // The game's world, the bosses' markers and Medusa's own file, not started:
 // nothing runs, objects only sit where the data puts them.
-class GameScene {
+class MedusaWorld : public testkit::GameScene {
  public:
-  GameScene() {
-    testkit::RegisterEveryComponent();
-    scene.assets().SetRoot(ORVANE_ASSET_DIR);
+  MedusaWorld() {
     scene.SetSortingLayers({"Background", "Default", "Foreground"});
-    // The hero and Medusa take the run manager by its tag.
-    eng::GameObject* run = scene.CreateObject("GameManager");
-    run->SetTag(std::string(tags::kGameManager));
-    run->AddComponent<GameManager>();
     for (const char* file : {"game_world.json", "game_bosses.json", "game_medusa.json"})
-      eng::LoadSceneFile(scene, std::filesystem::path(ORVANE_ASSET_DIR) / "scenes" / file);
+      LoadGameFile(file);
   }
 
   // A copy of her template where the run manager makes her.
@@ -43,8 +35,6 @@ class GameScene {
     const eng::Template& t = *scene.FindTemplate("Medusa");
     return *scene.Instantiate(t, t.position, t.rotation);
   }
-
-  eng::Scene scene;
 };
 
 eng::WorldShape ShapeOf(const eng::Collider& c) {
@@ -68,7 +58,7 @@ eng::GameObject& Part(const eng::GameObject& medusa, const std::string& name) {
 }
 
 TEST(MedusaTemplate, TheRunManagerFindsHerRootByHerTagAndReportsIt) {
-  GameScene game;
+  MedusaWorld game;
   eng::GameObject& root = game.SpawnMedusa();
   ASSERT_EQ(game.scene.FindWithTag(tags::kMedusa), &root);
   ASSERT_NE(root.GetComponent<MedusaScript>(), nullptr);
@@ -100,7 +90,7 @@ class MedusaBeamShape : public testing::TestWithParam<BeamCase> {};
 
 TEST_P(MedusaBeamShape, HitsExactlyWhereItIsDrawn) {
   const BeamCase& c = GetParam();
-  GameScene game;
+  MedusaWorld game;
   eng::GameObject& root = game.SpawnMedusa();
   root.transform().SetPosition({4.6f, 1.3f, 0});
   root.transform().SetLocalScale({c.rootScale, c.rootScale, 1});
@@ -135,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Growth, MedusaBeamShape,
 // that hurts may still reach him, or he would be hit after her stage is over
 // (during the level's fly-off, or in the next ENDLESS stage).
 TEST(MedusaTemplate, HerLastObstacleIsCreditedOnlyOnceSheIsClearPastTheHero) {
-  GameScene game;
+  MedusaWorld game;
   eng::GameObject& root = game.SpawnMedusa();
   eng::GameObject* hero = game.scene.Find("Orvane");
   ASSERT_NE(hero, nullptr);
