@@ -116,6 +116,13 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   float spawnTimeBetweenHarpys = 0.4f;
   float randomDeltaBetweenHarpys = 0.8f;
   eng::Ref<eng::UiImage> flashScreenImage;
+  // With the saved "reduce flashing" switch on, a death dims the screen with
+  // this colour instead of the white flash, fading it out over
+  // gentleFlashSeconds, and shakes the camera at gentleShakeStrength of the
+  // usual swing.
+  eng::Color gentleFlashColor{0.02f, 0.05f, 0.12f, 0.35f};
+  float gentleFlashSeconds = 0.8f;
+  float gentleShakeStrength = 0.3f;
 
   // Run fields, read and written by others ---------------------------------
   GameState gameState = GameState::PRE_GAME_INIT;

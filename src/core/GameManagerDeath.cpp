@@ -46,12 +46,19 @@ void GameManager::UpdateHealthIcons() {
     imageHealth[static_cast<size_t>(i)]->color = i < firstLost ? full : lost;
 }
 
+// A player who asked for less flashing gets a slow dimming and a small shake.
 void GameManager::StartDying() {
-  flashScreenImage->color = flashScreenStartColor;
+  const bool gentle = saveData.reduceFlashing == 1;
+  eng::Color flashEnd{1, 1, 1, 0};
+  if (gentle) {
+    flashEnd = gentleFlashColor;
+    flashEnd.a = 0;
+  }
+  flashScreenImage->color = gentle ? gentleFlashColor : flashScreenStartColor;
   flashScreenImage->gameObject().SetActive(true);
-  StartRoutine(ImageColorTransition(flashScreenImage, eng::Color{1, 1, 1, 0}, 0.5f,
+  StartRoutine(ImageColorTransition(flashScreenImage, flashEnd, gentle ? gentleFlashSeconds : 0.5f,
                                     [this] { HideFlashScreen(); }));
-  StartRoutine(CameraShake(scene(), *this));
+  StartRoutine(CameraShake(scene(), *this, gentle ? gentleShakeStrength : 1.0f));
   orvane->Die();
   // The pause after a level is over for good once the hero falls.
   levelCompleteWaiting = false;

@@ -24,6 +24,8 @@ void GameManagerTypes::StageStruct::Reflect(eng::FieldReader& f) {
 
 void GameManagerTypes::StageArrayClass::Reflect(eng::FieldReader& f) {
   f.RequiredList("stageStructs", stageStructs, 1, "a level of one stage or more");
+  f.Field("name", name);
+  f.Field("tip", tip);
 }
 
 // The companion shows two frames of its pet, so a pet with fewer is a fault
@@ -99,6 +101,9 @@ void GameManager::Reflect(eng::FieldReader& f) {
   f.Duration("spawnTimeBetweenHarpys", spawnTimeBetweenHarpys);
   f.Duration("randomDeltaBetweenHarpys", randomDeltaBetweenHarpys);
   f.Required("flashScreenImage", flashScreenImage);
+  f.Field("gentleFlashColor", gentleFlashColor);
+  f.Duration("gentleFlashSeconds", gentleFlashSeconds);
+  f.Field("gentleShakeStrength", gentleShakeStrength);
   CheckBossTemplates(f);
   // Every part of the game reaches the saved progress through it.
   f.NeedsBeside<SaveGame>(*this);

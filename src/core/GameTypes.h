@@ -71,9 +71,12 @@ struct GameManagerTypes {
     void Reflect(eng::FieldReader& f);
   };
 
-  // One ARCADE level: its stages, played in order.
+  // One ARCADE level: its stages, played in order, and what the player is
+  // told of it (the HUD shows its name; the card between levels, its tip).
   struct StageArrayClass {
     std::vector<StageStruct> stageStructs;
+    std::string name;
+    std::string tip;
     void Reflect(eng::FieldReader& f);
   };
 

@@ -26,6 +26,8 @@
 #include "screens/GameStartScreenManager.h"
 #include "screens/InterfaceManager.h"
 #include "screens/PetUnlockScreen.h"
+#include "screens/RunInfoHud.h"
+#include "screens/StartScreenSettings.h"
 
 namespace Orvane {
 
@@ -40,6 +42,8 @@ void RegisterGameComponents() {
   registry.Add<Orvane::PillarScript>();
   registry.Add<Orvane::InterfaceManager>();
   registry.Add<Orvane::GameStartScreenManager>();
+  registry.Add<Orvane::StartScreenSettings>();
+  registry.Add<Orvane::RunInfoHud>();
   registry.Add<Orvane::ArcadeIntro>();
   registry.Add<Orvane::PetUnlockScreen>();
   registry.Add<Orvane::GameManager>();

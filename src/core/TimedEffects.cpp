@@ -62,14 +62,15 @@ eng::Routine ScaleOverTime(eng::Ref<eng::Transform> trans_in, float end_scale, f
       eng::Vec3{end_scale, end_scale, end_scale}, duration, std::move(callback));
 }
 
-eng::Routine CameraShake(eng::Scene& scene, CameraShakeState& state) {
+eng::Routine CameraShake(eng::Scene& scene, CameraShakeState& state, float strength) {
   const double startTime = scene.Now();
   do {
     // The y amount caps both axes: x swings down to minus the x amount, y
     // only dips a little.
     state.cameraShakeOffset.x =
-        scene.random().Range(-state.cameraShakeAmount.x, state.cameraShakeAmount.y);
-    state.cameraShakeOffset.y = scene.random().Range(-kCameraShakeDip, state.cameraShakeAmount.y);
+        strength * scene.random().Range(-state.cameraShakeAmount.x, state.cameraShakeAmount.y);
+    state.cameraShakeOffset.y =
+        strength * scene.random().Range(-kCameraShakeDip, state.cameraShakeAmount.y);
     co_await eng::NextFrame{};
   } while (scene.Now() - startTime <= state.cameraShakeDuration);
   state.cameraShakeOffset.x = 0;

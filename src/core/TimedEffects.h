@@ -39,8 +39,10 @@ eng::Routine ScaleOverTime(eng::Ref<eng::Transform> trans_in, float end_scale, f
                            CompletionCallback callback);
 // Jitters the offset every frame for the state's duration, then puts its x
 // and y back to 0; z is never touched. Start it on the state's owner, so the
-// routine ends with it.
-eng::Routine CameraShake(eng::Scene& scene, CameraShakeState& state);
+// routine ends with it. A strength below 1 scales every swing down (the
+// gentle shake) and draws the same random numbers, so the rest of the run
+// plays out alike.
+eng::Routine CameraShake(eng::Scene& scene, CameraShakeState& state, float strength = 1.0f);
 // Swaps the tapping hand between frames 0 and 1 every half second until
 // stopped.
 eng::Routine HandTouchAnimation(eng::Ref<ImageArrayScript> hand);

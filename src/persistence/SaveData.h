@@ -7,8 +7,8 @@
 
 namespace Orvane {
 
-// The player's progress and options: ten integers, flags as 0 and 1. The
-// record in memory is the truth; SaveGame writes it whole after each change.
+// The player's progress and options: integers, flags as 0 and 1. The record
+// in memory is the truth; SaveGame writes it whole after each change.
 struct SaveData {
   int32_t numGamesPlayed = 0;
   int32_t bestScore = 0;
@@ -20,13 +20,15 @@ struct SaveData {
   int32_t arcadeStage = 0;
   int32_t endlessUnlocked = 0;
   int32_t arcadeDeaths = 0;
+  // 1: the death flash and the camera shake are the gentle ones.
+  int32_t reduceFlashing = 0;
 
   // Every field back to its default; the rating day becomes `today`.
   void ResetToDefaults(int32_t today);
 
   // The fields by name, in record order.
   using Field = std::pair<std::string_view, int32_t SaveData::*>;
-  static constexpr std::array<Field, 10> kFields{{
+  static constexpr std::array<Field, 11> kFields{{
       {"numGamesPlayed", &SaveData::numGamesPlayed},
       {"bestScore", &SaveData::bestScore},
       {"musicOn", &SaveData::musicOn},
@@ -37,6 +39,7 @@ struct SaveData {
       {"arcadeStage", &SaveData::arcadeStage},
       {"endlessUnlocked", &SaveData::endlessUnlocked},
       {"arcadeDeaths", &SaveData::arcadeDeaths},
+      {"reduceFlashing", &SaveData::reduceFlashing},
   }};
 };
 

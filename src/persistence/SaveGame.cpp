@@ -15,7 +15,7 @@ namespace {
 // The keys under which saves are found again by every later version: never
 // change them.
 const std::string kMarkerKey = "orvane.saveMarker";
-const std::array<std::pair<std::string, int32_t SaveData::*>, 10> kFieldKeys{{
+const std::array<std::pair<std::string, int32_t SaveData::*>, 11> kFieldKeys{{
     {"orvane.numGamesPlayed", &SaveData::numGamesPlayed},
     {"orvane.bestScore", &SaveData::bestScore},
     {"orvane.musicOn", &SaveData::musicOn},
@@ -26,6 +26,8 @@ const std::array<std::pair<std::string, int32_t SaveData::*>, 10> kFieldKeys{{
     {"orvane.arcadeStage", &SaveData::arcadeStage},
     {"orvane.endlessUnlocked", &SaveData::endlessUnlocked},
     {"orvane.arcadeDeaths", &SaveData::arcadeDeaths},
+    // Saves from before this switch existed load with it off.
+    {"orvane.reduceFlashing", &SaveData::reduceFlashing},
 }};
 
 }  // namespace

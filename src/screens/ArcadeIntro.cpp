@@ -75,6 +75,8 @@ void ArcadeIntro::StartLine() {
   }
   lettersShown = 0;
   shownText.clear();
+  // The bubble pops in empty, not with its speaker's previous line.
+  TextOf(speechLines[lineIndex].whosLine)->text.clear();
   if (speechLines[lineIndex].whosLine == Speaker::DAEDALUS) {
     bubbleDaedalus->SetActive(true);
     bubbleMinos->SetActive(false);

@@ -6,6 +6,7 @@
 #include "persistence/SaveGame.h"
 #include "engine/FieldReader.h"
 #include "engine/Scene.h"
+#include "engine/TextTemplate.h"
 #include "screens/OnlineBestScore.h"
 #include "screens/PetButton.h"
 #include "screens/ShowAgain.h"
@@ -29,8 +30,17 @@ void GameStartScreenManager::OnEnable() {
   RequestOnlineBestScore(*gameManager);
 }
 
+// A best brought in from the game services shows as soon as it arrives.
 void GameStartScreenManager::Update() {
-  if (gameManager) imageEndlessLock->gameObject().SetActive(!EndlessOpen());
+  if (!gameManager) return;
+  imageEndlessLock->gameObject().SetActive(!EndlessOpen());
+  ShowBest();
+}
+
+void GameStartScreenManager::ShowBest() {
+  const int32_t best = gameManager->saveData.bestScore;
+  textBest->gameObject().SetActive(best > 0);
+  if (best > 0) textBest->text = eng::FillIn(bestText, {{"best", std::to_string(best)}});
 }
 
 // A best score brought in from an older save opens ENDLESS as well.
@@ -109,6 +119,8 @@ void GameStartScreenManager::Reflect(eng::FieldReader& f) {
   f.Required("imagePetButton", imagePetButton);
   f.Required("imageEndlessLock", imageEndlessLock);
   f.Required("textHelp", textHelp);
+  f.Required("textBest", textBest);
+  f.Field("bestText", bestText);
   f.Required("textRepairNotice", textRepairNotice);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Ui.h"
@@ -25,6 +27,9 @@ class GameStartScreenManager : public eng::Component {
   eng::Ref<eng::UiImage> imagePetButton;                 // while a pet is chosen
   eng::Ref<eng::UiImage> imageEndlessLock;
   eng::Ref<eng::UiText> textHelp;
+  // The ENDLESS best, shown once there is one, as bestText with {best}.
+  eng::Ref<eng::UiText> textBest;
+  std::string bestText = "best {best}";
   // Says, the first time the screen shows, that saved progress was repaired.
   eng::Ref<eng::UiText> textRepairNotice;
 
@@ -45,6 +50,7 @@ class GameStartScreenManager : public eng::Component {
 
  private:
   bool EndlessOpen() const;
+  void ShowBest();
   void StartGame();
   void ShowHelp(const char* message);
   void ShowSelectedPet(int pet);

@@ -23,18 +23,17 @@ constexpr eng::Color kNewBestYellow{1, 0.92156863f, 0.015686275f, 1};
 
 void PlayButtonSound() { SoundManager::PlaySoundFX(SoundId::SOUND_FX_BUTTON_PRESS); }
 
-int Toggled(int32_t flag) { return flag == 1 ? 0 : 1; }
-
 }  // namespace
 
 void InterfaceManager::Start() {
   gameManager = scene().FindWithTag(tags::kGameManager)->GetComponent<GameManager>();
   BuildRateDialog();
-  textGameVersion->text = std::string(GameManager::buildType) + "." +
-                          std::to_string(versionMajor) + "." + std::to_string(versionMinor);
+  // The build's one version, the same that --version prints.
+  textGameVersion->text = std::string(GameManager::buildType) + "." + ORVANE_VERSION;
   gameObjectGameOver->SetActive(false);
-  soundFXButtonImages = buttonSoundFX->gameObject().GetComponent<ImageArrayScript>();
-  musicButtonImages = buttonMusic->gameObject().GetComponent<ImageArrayScript>();
+  switchPictures = {buttonSoundFX->gameObject().GetComponent<ImageArrayScript>(),
+                    buttonMusic->gameObject().GetComponent<ImageArrayScript>(),
+                    buttonReduceFlashing->gameObject().GetComponent<ImageArrayScript>()};
   RefreshSoundButtons();
   button_DEBUGreset->gameObject().SetActive(!gameManager->IsProductionBuild());
   textCredits->gameObject().SetActive(false);
@@ -120,22 +119,16 @@ void InterfaceManager::ButtonPressed_Settings() {
   PlayButtonSound();
 }
 
-// The switch is applied and saved before the button sound, so switching the
-// effects on is heard at once and switching them off is silent.
 void InterfaceManager::ButtonPressed_SoundFX() {
-  gameManager->saveData.soundFXOn = Toggled(gameManager->saveData.soundFXOn);
-  RefreshSoundButtons();
-  gameManager->GameSoundLogic();
-  SaveGame::Instance->Save();
-  PlayButtonSound();
+  PressSwitch(*gameManager, &SaveData::soundFXOn, switchPictures);
 }
 
 void InterfaceManager::ButtonPressed_Music() {
-  gameManager->saveData.musicOn = Toggled(gameManager->saveData.musicOn);
-  RefreshSoundButtons();
-  gameManager->GameSoundLogic();
-  SaveGame::Instance->Save();
-  PlayButtonSound();
+  PressSwitch(*gameManager, &SaveData::musicOn, switchPictures);
+}
+
+void InterfaceManager::ButtonPressed_ReduceFlashing() {
+  PressSwitch(*gameManager, &SaveData::reduceFlashing, switchPictures);
 }
 
 void InterfaceManager::ButtonPressed_Credits() {
@@ -162,11 +155,7 @@ void InterfaceManager::GotoGamePageInStore() {
   if (!storePageUrl.empty() && openUrl) openUrl(storePageUrl);
 }
 
-void InterfaceManager::RefreshSoundButtons() {
-  const SaveData& save = gameManager->saveData;
-  soundFXButtonImages->SetImageIndex(save.soundFXOn == 1 ? 0 : 1);
-  musicButtonImages->SetImageIndex(save.musicOn == 1 ? 0 : 1);
-}
+void InterfaceManager::RefreshSoundButtons() { switchPictures.Show(gameManager->saveData); }
 
 void InterfaceManager::ShowSelectedPet(int pet) {
   ShowPetOnButton(*textPetButton, *imagePetButton, *imageArrayScriptPetButton, pet);
@@ -198,6 +187,7 @@ void InterfaceManager::Reflect(eng::FieldReader& f) {
   f.Required("soundButtonsArea", soundButtonsArea);
   f.RequiredWith<ImageArrayScript>("buttonSoundFX", buttonSoundFX);
   f.RequiredWith<ImageArrayScript>("buttonMusic", buttonMusic);
+  f.RequiredWith<ImageArrayScript>("buttonReduceFlashing", buttonReduceFlashing);
   f.Required("imageDarken", imageDarken);
   f.Required("textGameOverHeader", textGameOverHeader);
   f.Required("scorePanel", scorePanel);
@@ -227,6 +217,7 @@ void InterfaceManager::Methods(eng::MethodTable& t) {
   t.Add("ButtonPressed_Settings", [this] { ButtonPressed_Settings(); });
   t.Add("ButtonPressed_SoundFX", [this] { ButtonPressed_SoundFX(); });
   t.Add("ButtonPressed_Music", [this] { ButtonPressed_Music(); });
+  t.Add("ButtonPressed_ReduceFlashing", [this] { ButtonPressed_ReduceFlashing(); });
   t.Add("ButtonPressed_Credits", [this] { ButtonPressed_Credits(); });
   t.Add("ButtonPressed_Leaderboards", [this] { ButtonPressed_Leaderboards(); });
   t.Add("ButtonPressed_DEBUG_Reset", [this] { ButtonPressed_DEBUG_Reset(); });

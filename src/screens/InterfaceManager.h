@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
+#include "screens/SettingsSwitches.h"
 
 namespace Orvane {
 
@@ -33,6 +34,9 @@ class InterfaceManager : public eng::Component {
   // Each switch's object carries an ImageArrayScript: frame 0 on, frame 1 off.
   eng::Ref<eng::UiButton> buttonSoundFX;
   eng::Ref<eng::UiButton> buttonMusic;
+  // The "reduce flashing" switch beside them: frame 0 the usual death flash,
+  // frame 1 the gentle one.
+  eng::Ref<eng::UiButton> buttonReduceFlashing;
   eng::Ref<eng::UiImage> imageDarken;
   eng::Ref<eng::UiText> textGameOverHeader;
   eng::Ref<eng::GameObject> scorePanel;   // after ENDLESS runs
@@ -66,6 +70,7 @@ class InterfaceManager : public eng::Component {
   void ButtonPressed_Settings();
   void ButtonPressed_SoundFX();
   void ButtonPressed_Music();
+  void ButtonPressed_ReduceFlashing();
   void ButtonPressed_Credits();
   void ButtonPressed_Leaderboards();
   void ButtonPressed_DEBUG_Reset();
@@ -96,11 +101,9 @@ class InterfaceManager : public eng::Component {
   void AnswerRating(int32_t ratedState);
 
   eng::Ref<GameManager> gameManager;
-  eng::Ref<ImageArrayScript> soundFXButtonImages;
-  eng::Ref<ImageArrayScript> musicButtonImages;
+  // soundFXButtonImages, musicButtonImages and the flashing switch's.
+  SwitchPictures switchPictures;
   eng::RoutineHandle flashRoutine;
-  int versionMajor = 1;
-  int versionMinor = 6;
   eng::NativeDialog rateDialog;
   bool showedRateDialogThisRun = false;  // never cleared within a launch
   int32_t adsShown = 0;                  // interstitials shown this launch

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "audio/SoundManager.h"
@@ -27,6 +29,28 @@ GameConfigValues PacingValues(const GameManager& gm) {
   return GameConfigValues::From(GameConfigParams{});
 }
 
+// What our own card between runs may tell the player: in ARCADE the level he
+// is about to play, always his record so far.
+eng::TextValues CardValues(const GameManager& gm) {
+  const SaveData& save = gm.saveData;
+  eng::TextValues values{
+      {"runs", std::to_string(save.numGamesPlayed)},
+      {"deaths", std::to_string(save.arcadeDeaths)},
+      {"best", std::to_string(save.bestScore)},
+      {"pets", std::to_string(gm.GetNumPetsUnlocked(save.bestScore))},
+      {"petsTotal", std::to_string(gm.pets.size())},
+  };
+  const int32_t level = save.arcadeStage;
+  if (gm.gameMode == GameManager::GameMode::ARCADE && level >= 0 &&
+      level < static_cast<int32_t>(gm.stagesArcadeList.size())) {
+    const GameManager::StageArrayClass& next = gm.stagesArcadeList[static_cast<size_t>(level)];
+    values["level"] = std::to_string(level + 1);
+    values["levelName"] = next.name;
+    values["levelTip"] = next.tip;
+  }
+  return values;
+}
+
 }  // namespace
 
 // Times are compared as floats of game time, as the pacing clock is kept.
@@ -44,6 +68,7 @@ bool InterfaceManager::CheckForShowingInterstitial() {
   SoundManager::MuteAllSoundFX();
   SoundManager::MuteAllMusic();
   ++adsShown;
+  ads->SetCardValues(CardValues(*gameManager));
   ads->ShowInterstitial([self = eng::Ref<InterfaceManager>(this)] {
     if (self) self->InterstitialClosed();
   });

@@ -35,7 +35,8 @@ TEST(Report, NamesTheStateAndStageAndCarriesTheSavedRecord) {
   EXPECT_EQ(line["health"], 3);
   EXPECT_EQ(line["hero"]["x"], 1.0);
   EXPECT_TRUE(line["hero"]["y"].is_number());
-  EXPECT_EQ(line["save"].size(), 10u);
+  EXPECT_EQ(line["save"].size(), 11u);
+  EXPECT_EQ(line["save"]["reduceFlashing"], 0);
   EXPECT_EQ(line["save"]["bestScore"], 42);
   EXPECT_EQ(line["save"]["ratedGameDayOfYear"], 200);
 }

@@ -33,6 +33,7 @@ class GameStartScreenManagerTest : public ::testing::Test {
     screen->textHelp = world.Text("Help", root);
     helpShows = screen->textHelp->gameObject().AddComponent<ShowCounter>();
     screen->textRepairNotice = world.Text("RepairNotice", root);
+    screen->textBest = world.Text("Best", root);
     root->SetActive(false);
     world.Activate();
     world.SetPetThresholds({10, 20, 30});

@@ -53,13 +53,14 @@ class InterfaceManagerTest : public ::testing::Test {
   InterfaceManager* ui = world.ui;
   ImageArrayScript* soundFXFrames = FramesOf(*ui->buttonSoundFX);
   ImageArrayScript* musicFrames = FramesOf(*ui->buttonMusic);
+  ImageArrayScript* reduceFlashingFrames = FramesOf(*ui->buttonReduceFlashing);
   ImageArrayScript* petFrames = ui->imageArrayScriptPetButton.Get();
   ShowCounter* petHelpShows = nullptr;
 };
 
 TEST_F(InterfaceManagerTest, StartsHiddenWithTheVersionAndTheDebugResetOnlyInDeveloperBuilds) {
   world.Step();
-  EXPECT_EQ(ui->textGameVersion->text, "P.1.6");
+  EXPECT_EQ(ui->textGameVersion->text, std::string("P.") + ORVANE_VERSION);
   EXPECT_FALSE(ui->gameObjectGameOver->activeSelf());
   EXPECT_FALSE(ui->textCredits->gameObject().activeSelf());
   EXPECT_FALSE(ui->textPetHelp->gameObject().activeSelf());

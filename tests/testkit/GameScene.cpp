@@ -27,7 +27,9 @@ StageStruct Stage(StageType type, int32_t count) {
 }
 
 GameManager::StageArrayClass Level(std::vector<StageStruct> stages) {
-  return GameManager::StageArrayClass{std::move(stages)};
+  GameManager::StageArrayClass level;
+  level.stageStructs = std::move(stages);
+  return level;
 }
 
 SceneParts HeroAlone(std::function<void(PlayerScript&)> tune) {
@@ -165,7 +167,8 @@ void GameScene::AddGameOverPanel() {
   ui->buttonSettings = Button("Settings", panel);
   ui->soundButtonsArea = Object("SoundButtons", panel);
   for (auto [field, name] : {std::pair{&InterfaceManager::buttonSoundFX, "SoundFX"},
-                             std::pair{&InterfaceManager::buttonMusic, "Music"}}) {
+                             std::pair{&InterfaceManager::buttonMusic, "Music"},
+                             std::pair{&InterfaceManager::buttonReduceFlashing, "ReduceFlashing"}}) {
     ImageArrayScript* frames = Frames(name, 2, ui->soundButtonsArea.Get());
     ui->*field = frames->gameObject().AddComponent<eng::UiButton>();
   }

@@ -25,6 +25,7 @@ void HouseInterstitial::ShowInterstitial(std::function<void()> onClosed) {
   shownAt_ = Now();
   onClosed_ = std::move(onClosed);
   closeHint->SetActive(false);
+  FillCard();
   card->SetActive(true);
   scene().SetModal(card.Get());
   Log("shown");
@@ -49,6 +50,17 @@ void HouseInterstitial::Close() {
   if (auto onClosed = std::exchange(onClosed_, nullptr)) onClosed();
 }
 
+void HouseInterstitial::FillCard() {
+  if (patterns_.empty())
+    for (const Ref<UiText>& text : filledTexts) patterns_.push_back(text ? text->text : "");
+  for (size_t i = 0; i < filledTexts.size(); ++i)
+    if (UiText* text = filledTexts[i].Get()) text->text = FillIn(patterns_[i], values_);
+  const auto level = values_.find("levelName");
+  const bool namesALevel = level != values_.end() && !level->second.empty();
+  if (levelCard) levelCard->SetActive(namesALevel);
+  if (statsCard) statsCard->SetActive(!namesALevel);
+}
+
 void HouseInterstitial::Log(const char* what) const {
   if (debugLogging_) std::cerr << "orvane: house interstitial " << what << "\n";
 }
@@ -56,6 +68,9 @@ void HouseInterstitial::Log(const char* what) const {
 void HouseInterstitial::Reflect(FieldReader& f) {
   f.Required("card", card);
   f.Required("closeHint", closeHint);
+  f.Field("levelCard", levelCard);
+  f.Field("statsCard", statsCard);
+  f.Field("filledTexts", filledTexts);
   f.Field("loadSeconds", loadSeconds);
   f.Field("minimumShowSeconds", minimumShowSeconds);
 }
