@@ -63,6 +63,45 @@ TEST(Death, FlashShakeAndFallThenTheRunIsSettled) {
   EXPECT_EQ(s.gm->gameState, GameState::GAME_OVER);
 }
 
+// With the switch on, the screen dims slowly instead of flashing white, and
+// the camera swings less by the same random draws, so the run goes on alike.
+TEST(Death, ReducedFlashingDimsSlowlyAndShakesLess) {
+  struct Seen {
+    eng::Color flash;
+    std::vector<eng::Vec3> shake;
+  };
+  const auto die = [](int32_t reduceFlashing) {
+    RunManagerScene s;
+    s.gm->cameraShakeAmount = {0.2f, 0.3f, 0};
+    s.BeginPlaying(GameMode::ENDLESS);
+    s.gm->saveData.reduceFlashing = reduceFlashing;
+    s.gm->gameOver = true;
+    s.Step();
+    Seen seen{s.gm->flashScreenImage->color, {}};
+    for (int i = 0; i < 10; ++i) {
+      seen.shake.push_back(s.gm->cameraShakeOffset);
+      s.Step();
+    }
+    s.Step(30);  // 0.68 s after the death
+    EXPECT_EQ(s.gm->flashScreenImage->gameObject().activeSelf(), reduceFlashing == 1)
+        << "the gentle dimming takes longer than the flash";
+    return seen;
+  };
+  const Seen usual = die(0);
+  const Seen gentle = die(1);
+  RunManagerScene defaults;
+  EXPECT_EQ(usual.flash, defaults.gm->flashScreenImage->color);
+  EXPECT_EQ(gentle.flash, defaults.gm->gentleFlashColor);
+  ASSERT_EQ(usual.shake.size(), gentle.shake.size());
+  bool shook = false;
+  for (size_t i = 0; i < usual.shake.size(); ++i) {
+    EXPECT_NEAR(gentle.shake[i].x, 0.3f * usual.shake[i].x, 1e-5f) << "frame " << i;
+    EXPECT_NEAR(gentle.shake[i].y, 0.3f * usual.shake[i].y, 1e-5f) << "frame " << i;
+    shook = shook || usual.shake[i].x != 0;
+  }
+  EXPECT_TRUE(shook);
+}
+
 TEST(Death, SettlingUpdatesAndSavesTheCounters) {
   struct Case {
     const char* what;

@@ -18,7 +18,8 @@ const std::vector<std::string> kKeys = {
     "orvane.saveMarker",     "orvane.numGamesPlayed",     "orvane.bestScore",
     "orvane.musicOn",        "orvane.soundFXOn",          "orvane.ratedGameState",
     "orvane.ratedGameDayOfYear", "orvane.selectedPet",    "orvane.arcadeStage",
-    "orvane.endlessUnlocked", "orvane.arcadeDeaths"};
+    "orvane.endlessUnlocked", "orvane.arcadeDeaths",     "orvane.reduceFlashing"};
+const int kAllKeys = static_cast<int>(kKeys.size());
 
 int StoredKeys(const eng::PreferenceStore& store) {
   int n = 0;
@@ -56,6 +57,7 @@ TEST_F(SavedProgress, FirstLaunchKeepsTheDefaultsAndCountsAsJustInstalled) {
   EXPECT_EQ(d.arcadeStage, 0);
   EXPECT_EQ(d.endlessUnlocked, 0);
   EXPECT_EQ(d.arcadeDeaths, 0);
+  EXPECT_EQ(d.reduceFlashing, 0);
   EXPECT_EQ(StoredKeys(store), 0);
 }
 
@@ -82,6 +84,19 @@ TEST_F(SavedProgress, ASaveFromBeforeEndlessCouldBeLockedLoadsButPlaysTheCutScen
   EXPECT_EQ(s.gm->saveData.musicOn, 1);  // missing: the default
 }
 
+// Saves made before the switch existed keep every value and play on as
+// before: the usual flashing, and no first-run cut-scene again.
+TEST_F(SavedProgress, ASaveFromBeforeTheFlashingSwitchLoadsWithItOff) {
+  for (const std::string& key : kKeys)
+    if (key != "orvane.reduceFlashing") store.SetInt(key, 1);
+  store.SetInt("orvane.bestScore", 12);
+  RunManagerScene& s = Launch();
+  EXPECT_FALSE(s.gm->justInstalled);
+  EXPECT_EQ(s.gm->saveData.bestScore, 12);
+  EXPECT_EQ(s.gm->saveData.endlessUnlocked, 1);
+  EXPECT_EQ(s.gm->saveData.reduceFlashing, 0);
+}
+
 TEST_F(SavedProgress, EveryFieldSurvivesARestart) {
   SaveData saved;
   int32_t value = 1;
@@ -92,7 +107,7 @@ TEST_F(SavedProgress, EveryFieldSurvivesARestart) {
   GameScene& first = Launch();
   first.gm->saveData = saved;
   first.saver->Save();
-  EXPECT_EQ(StoredKeys(store), 11);
+  EXPECT_EQ(StoredKeys(store), kAllKeys);
   EXPECT_EQ(store.GetInt("orvane.saveMarker"), 1);
   EXPECT_EQ(first.saver->savedMarker, 1);
 
@@ -119,7 +134,7 @@ TEST_F(SavedProgress, DebugResetEmptiesTheStoreUntilTheNextSave) {
   EXPECT_EQ(s.gm->saveData.ratedGameDayOfYear, 200);
 
   s.saver->Save();
-  EXPECT_EQ(StoredKeys(store), 11);
+  EXPECT_EQ(StoredKeys(store), kAllKeys);
   EXPECT_EQ(store.GetInt("orvane.bestScore", -1), 0);
 }
 

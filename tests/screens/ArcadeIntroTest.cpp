@@ -132,6 +132,25 @@ TEST_F(ArcadeIntroTest, ATapFinishesTheLineTheNextMovesOnAndAfterTheLastTheRunGo
   EXPECT_EQ(world.gm->gameState, GameState::DOING_ARCADE_FIRST_CUT_SCENE_CLEANUP);
 }
 
+// A speaker's bubble pops in showing nothing of the line it showed last,
+// not even for one frame.
+TEST_F(ArcadeIntroTest, ABubbleComesBackEmptyForItsSpeakersNextLine) {
+  Play({{Speaker::DAEDALUS, "Wings of wax"},
+        {Speaker::MINOS, "Never!"},
+        {Speaker::DAEDALUS, "Fly!"}});
+  ASSERT_TRUE(Typing());
+  world.Tap();
+  world.Tap();  // on to Minos, who walks in first
+  ASSERT_TRUE(Typing());
+  world.Tap();
+  ASSERT_EQ(textDaedalus->text, "Wings of wax");
+
+  world.Tap();  // back to Daedalus: his bubble shows again this frame
+  ASSERT_EQ(intro->lineIndex, 2);
+  EXPECT_TRUE(intro->bubbleDaedalus->activeSelf());
+  EXPECT_EQ(textDaedalus->text, "");
+}
+
 TEST_F(ArcadeIntroTest, MinosBlipsLowerAndTheAlternationCarriesOverFromLineToLine) {
   Play({{Speaker::DAEDALUS, "abc"}, {Speaker::MINOS, "de"}});
   ASSERT_TRUE(LineDone());

@@ -90,6 +90,18 @@ TEST_F(GameStartScreenManagerTest, EndlessOpensWithTheUnlockFlagOrAnyBestScore) 
   }
 }
 
+// A best that arrives while the screen is up (from the game services) shows
+// at once.
+TEST_F(GameStartScreenManagerTest, TheEndlessBestShowsOnceThereIsOne) {
+  screen->bestText = "best {best}";
+  ShowWith(0, 0);
+  EXPECT_FALSE(screen->textBest->gameObject().activeSelf());
+  world.manager->saveData.bestScore = 42;
+  world.Step();
+  EXPECT_TRUE(Shown(*screen->textBest));
+  EXPECT_EQ(screen->textBest->text, "best 42");
+}
+
 TEST_F(GameStartScreenManagerTest, ArcadeStartsAGameAndHidesTheScreenAtOnce) {
   ShowWith(0, 0);
   Press("ButtonPressed_Endless");

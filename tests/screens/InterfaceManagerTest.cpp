@@ -196,20 +196,27 @@ TEST_F(InterfaceManagerTest, PetHighlightMarksARunThatUnlockedAPet) {
 
 // The switch reaches the sound manager and the store before the button sound
 // is asked for: switching effects off is silent, switching them on is heard.
-TEST_F(InterfaceManagerTest, TheSoundSwitchesApplyAndSaveBeforeTheButtonSound) {
+// The flashing switch shows its crossed-out frame while flashing is reduced.
+TEST_F(InterfaceManagerTest, TheSwitchesApplyAndSaveBeforeTheButtonSound) {
   struct Case {
     const char* handler;
     int32_t SaveData::*flag;
+    ImageArrayScript* frames;
     int32_t stored;
+    int frameBefore;
     int32_t after;
+    int frameAfter;
     bool pressHeard;
   };
   const Case cases[] = {
-      {"ButtonPressed_SoundFX", &SaveData::soundFXOn, 1, 0, false},
-      {"ButtonPressed_SoundFX", &SaveData::soundFXOn, 0, 1, true},
-      {"ButtonPressed_SoundFX", &SaveData::soundFXOn, 2, 1, true},
-      {"ButtonPressed_Music", &SaveData::musicOn, 1, 0, true},
-      {"ButtonPressed_Music", &SaveData::musicOn, 2, 1, true},
+      {"ButtonPressed_SoundFX", &SaveData::soundFXOn, soundFXFrames, 1, 0, 0, 1, false},
+      {"ButtonPressed_SoundFX", &SaveData::soundFXOn, soundFXFrames, 0, 1, 1, 0, true},
+      {"ButtonPressed_SoundFX", &SaveData::soundFXOn, soundFXFrames, 2, 1, 1, 0, true},
+      {"ButtonPressed_Music", &SaveData::musicOn, musicFrames, 1, 0, 0, 1, true},
+      {"ButtonPressed_Music", &SaveData::musicOn, musicFrames, 2, 1, 1, 0, true},
+      {"ButtonPressed_ReduceFlashing", &SaveData::reduceFlashing, reduceFlashingFrames, 0, 0, 1, 1, true},
+      {"ButtonPressed_ReduceFlashing", &SaveData::reduceFlashing, reduceFlashingFrames, 1, 1, 0, 0, true},
+      {"ButtonPressed_ReduceFlashing", &SaveData::reduceFlashing, reduceFlashingFrames, 5, 0, 1, 1, true},
   };
   world.Step();
   for (const Case& c : cases) {
@@ -217,8 +224,8 @@ TEST_F(InterfaceManagerTest, TheSoundSwitchesApplyAndSaveBeforeTheButtonSound) {
     world.gm->saveData.*c.flag = c.stored;
     world.gm->GameSoundLogic();
     Press("ButtonPressed_Settings");
-    ImageArrayScript* frames = c.flag == &SaveData::soundFXOn ? soundFXFrames : musicFrames;
-    EXPECT_EQ(frames->shownIndex(), c.stored == 1 ? 0 : 1);
+    ImageArrayScript* frames = c.frames;
+    EXPECT_EQ(frames->shownIndex(), c.frameBefore);
 
     int32_t storedWhenHeard = -1;
     world.sounds.onPlay = [&](SoundId id) {
@@ -229,7 +236,7 @@ TEST_F(InterfaceManagerTest, TheSoundSwitchesApplyAndSaveBeforeTheButtonSound) {
     world.sounds.onPlay = nullptr;
 
     EXPECT_EQ(world.gm->saveData.*c.flag, c.after);
-    EXPECT_EQ(frames->shownIndex(), c.after == 1 ? 0 : 1);
+    EXPECT_EQ(frames->shownIndex(), c.frameAfter);
     EXPECT_EQ(world.Stored().*c.flag, c.after);
     EXPECT_EQ(world.sounds.Count(SoundId::SOUND_FX_BUTTON_PRESS), c.pressHeard ? 1 : 0);
     if (c.pressHeard) {

@@ -157,5 +157,46 @@ TEST(InterstitialPacing, TheRunManagerQuietsTheProviderThenInitialisesIt) {
   EXPECT_TRUE(world.ads->initialized);
 }
 
+// Our own card says, in ARCADE, which level comes and how to meet it, and
+// always how the player has done so far.
+TEST(InterstitialCard, TheGameTellsTheCardTheLevelComingAndThePlayersRecord) {
+  AdsTestScene world;
+  world.RunPast(100);
+  GameManager& gm = *world.manager;
+  for (const auto& [name, tip] : {std::pair{"The Tower's Foot", "Tap gently."},
+                                  std::pair{"The Gorgon's Hall", "Mind her gaze."}}) {
+    GameManager::StageArrayClass level;
+    level.name = name;
+    level.tip = tip;
+    gm.stagesArcadeList.push_back(level);
+  }
+  gm.pets = {{.score = 10, .frames = {}}, {.score = 20, .frames = {}}, {.score = 30, .frames = {}}};
+  gm.saveData.numGamesPlayed = 12;
+  gm.saveData.bestScore = 25;
+  gm.saveData.arcadeStage = 1;
+
+  gm.gameMode = GameMode::ARCADE;
+  world.ui->numGamesPlayedSinceLastAd = 1;
+  ASSERT_TRUE(world.ui->CheckForShowingInterstitial());
+  ASSERT_EQ(world.ads->shown, 1);
+  const eng::TextValues arcade = world.ads->cardValues;
+  EXPECT_EQ(arcade.at("level"), "2");
+  EXPECT_EQ(arcade.at("levelName"), "The Gorgon's Hall");
+  EXPECT_EQ(arcade.at("levelTip"), "Mind her gaze.");
+  EXPECT_EQ(arcade.at("runs"), "12");
+  EXPECT_EQ(arcade.at("best"), "25");
+  EXPECT_EQ(arcade.at("pets"), "2");
+  EXPECT_EQ(arcade.at("petsTotal"), "3");
+  world.ads->Close();
+
+  gm.gameMode = GameMode::ENDLESS;
+  world.RunPast(world.scene.Now() + 31);
+  world.ui->numGamesPlayedSinceLastAd = 1;
+  ASSERT_TRUE(world.ui->CheckForShowingInterstitial());
+  ASSERT_EQ(world.ads->shown, 2);
+  EXPECT_EQ(world.ads->cardValues.count("levelName"), 0u);
+  EXPECT_EQ(world.ads->cardValues.at("best"), "25");
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -19,11 +19,13 @@ class FakeAds : public eng::Component, public eng::Advertising {
   bool initialized = false;
   int shown = 0;
   std::function<void()> onClosed;
+  eng::TextValues cardValues;  // the last the game handed over
 
   void SetDebugLogging(bool on) override { debugLogging = on; }
   void Initialize() override { initialized = true; }
   bool IsInterstitialReady() const override { return ready; }
   void ShowInterstitial(std::function<void()> closed) override;
+  void SetCardValues(const eng::TextValues& values) override { cardValues = values; }
   void Close();
 };
 

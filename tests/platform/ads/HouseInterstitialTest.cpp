@@ -139,6 +139,38 @@ TEST_F(HouseInterstitialTest, WhileUpTheGameSeesNoTapsAndItsButtonsDoNotReact) {
   EXPECT_EQ(game->presses, 2);
 }
 
+// A card that names the next level when the game gives one, and the
+// player's record otherwise, filled in afresh each time it shows.
+TEST_F(HouseInterstitialTest, TheCardSaysWhatTheGameToldIt) {
+  GameObject* levelPart = scene.CreateObject("Level", house->card.Get());
+  GameObject* statsPart = scene.CreateObject("Stats", house->card.Get());
+  auto* next = scene.CreateObject("Next", levelPart)->AddComponent<UiText>();
+  next->text = "Next: level {level} - {levelName}";
+  auto* record = scene.CreateObject("Record", statsPart)->AddComponent<UiText>();
+  record->text = "runs {runs}, best {best}";
+  house->levelCard = levelPart;
+  house->statsCard = statsPart;
+  house->filledTexts = {next, record};
+  house->Initialize();
+  Step(2 * kFramesPerSecond);
+
+  house->SetCardValues({{"level", "2"}, {"levelName", "The Gorgon's Hall"}, {"runs", "12"}, {"best", "25"}});
+  Show();
+  EXPECT_TRUE(levelPart->activeInHierarchy());
+  EXPECT_FALSE(statsPart->activeInHierarchy());
+  EXPECT_EQ(next->text, "Next: level 2 - The Gorgon's Hall");
+  Step(kFramesPerSecond);
+  scene.Step(TapAtTheCentre());
+  ASSERT_FALSE(CardShown());
+
+  Step(2 * kFramesPerSecond);
+  house->SetCardValues({{"runs", "13"}, {"best", "30"}});
+  Show();
+  EXPECT_FALSE(levelPart->activeInHierarchy());
+  EXPECT_TRUE(statsPart->activeInHierarchy());
+  EXPECT_EQ(record->text, "runs 13, best 30");
+}
+
 // The card goes up from a tap seen by a component that runs before the game.
 class ShowsOnTap : public Component {
  public:

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/RunInfoHud.h"
+#include "screens/ScreenTestScene.h"
+
+namespace Orvane::screentest {
+namespace {
+
+using GameMode = GameManager::GameMode;
+using GameState = GameManager::GameState;
+
+struct Case {
+  const char* name;
+  GameMode mode;
+  GameState state;
+  bool scoreShown;
+  int32_t bestScore;
+  int32_t arcadeStage;
+  const char* best;   // nullptr: hidden
+  const char* level;  // nullptr: hidden
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class RunInfoHudTest : public ::testing::TestWithParam<Case> {};
+
+// The HUD line of a run, frame by frame from the run manager's fields.
+TEST_P(RunInfoHudTest, ShowsTheBestInEndlessAndTheLevelInArcade) {
+  const Case& c = GetParam();
+  ScreenTestScene world;
+  eng::GameObject* hud = world.Object("Hud");
+  auto* info = hud->AddComponent<RunInfoHud>();
+  info->textBest = world.Text("Best", hud);
+  info->textLevel = world.Text("Level", hud);
+  info->levelText = "level {level} - {name}";
+  GameManager& gm = *world.manager;
+  gm.textScore = world.Text("Score");
+  for (const char* name : {"The Tower's Foot", "The Harpies' Coast"}) {
+    GameManager::StageArrayClass level;
+    level.name = name;
+    gm.stagesArcadeList.push_back(level);
+  }
+  world.Activate();
+  gm.gameMode = c.mode;
+  gm.gameState = c.state;
+  gm.textScore->gameObject().SetActive(c.scoreShown);
+  gm.saveData.bestScore = c.bestScore;
+  gm.saveData.arcadeStage = c.arcadeStage;
+  world.Step();
+
+  EXPECT_EQ(Shown(*info->textBest), c.best != nullptr);
+  EXPECT_EQ(info->textBest->text, c.best ? c.best : "");
+  EXPECT_EQ(Shown(*info->textLevel), c.level != nullptr);
+  EXPECT_EQ(info->textLevel->text, c.level ? c.level : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunInfoHudTest,
+    testing::Values(
+        Case{"EndlessWithABest", GameMode::ENDLESS, GameState::PLAYING, true, 17, 0, "best 17", nullptr},
+        Case{"EndlessBeforeAnyBest", GameMode::ENDLESS, GameState::PLAYING, true, 0, 0, nullptr, nullptr},
+        Case{"EndlessOnceTheScoreIsGone", GameMode::ENDLESS, GameState::GAME_OVER, false, 17, 0, nullptr,
+             nullptr},
+        Case{"ArcadeSecondLevel", GameMode::ARCADE, GameState::PLAYING, false, 17, 1, nullptr,
+             "level 2 - The Harpies' Coast"},
+        Case{"ArcadeLeavingTheTower", GameMode::ARCADE, GameState::ORVANE_LEAVES_TOWER_RUN, false, 0, 0,
+             nullptr, "level 1 - The Tower's Foot"},
+        Case{"ArcadeFlyingOffAfterALevel", GameMode::ARCADE, GameState::NEXT_ARCADE_STAGE_RUN, false, 0,
+             1, nullptr, nullptr},
+        Case{"ArcadeOnTheStartScreen", GameMode::ARCADE, GameState::WAIT_FOR_FIRST_INPUT, false, 0, 0,
+             nullptr, nullptr}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Orvane::screentest
