@@ -19,11 +19,11 @@ namespace Orvane {
 class GameManager;
 
 // The game-over panel and its buttons: play again, home, the pet button, the
-// settings button with its two sound switches, credits, leaderboards and a
-// debug reset. It sits on the interface's root object (tag
-// "InterfaceManager"), which must be active when the scene starts so that
-// Start has run before the run manager first calls ShowGameOver; the first
-// HideGameOver deactivates it.
+// settings button with its switches (sound effects, music, reduce flashing),
+// credits, leaderboards and a debug reset. It sits on the interface's root
+// object (tag "InterfaceManager"), which must be active when the scene starts
+// so that Start has run before the run manager first calls ShowGameOver; the
+// first HideGameOver deactivates it.
 class InterfaceManager : public eng::Component {
  public:
   static constexpr const char* kTypeName = "InterfaceManager";
