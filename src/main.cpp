@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "core/Autopilot.h"
 #include "core/GameManager.h"
 #include "core/RegisterComponents.h"
@@ -18,8 +16,11 @@ Orvane::GameManager* FindGameManager(eng::Scene& scene) {
 int main(int argc, char** argv) {
   eng::GameHooks hooks;
   hooks.registerComponents = Orvane::RegisterGameComponents;
-  hooks.reportFrame = [](eng::Scene& scene, nlohmann::json& line) {
-    if (Orvane::GameManager* gm = FindGameManager(scene)) gm->WriteReport(line);
+  // Looked up again only when it has gone, not on every line of the report.
+  eng::Ref<Orvane::GameManager> reported;
+  hooks.reportFrame = [&reported](eng::Scene& scene, eng::ReportObject line) {
+    if (!reported || !reported->gameObject().activeInHierarchy()) reported = FindGameManager(scene);
+    if (reported) reported->WriteReport(line);
   };
   Orvane::Autopilot pilot;
   hooks.autopilot = [&pilot](eng::Scene& scene, eng::FrameInput& input) {

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
 
 #include "core/GameTypes.h"
 #include "core/StageTypeRules.h"
@@ -17,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/ReportLine.h"
 #include "engine/Routine.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -196,8 +196,8 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   eng::GameServices::ScoreDone HighScoreRetrievedHandler();
 
   // The run as the automation report shows it, added to `line`.
-  void WriteReport(nlohmann::json& line) const;
-  void WriteBossReport(nlohmann::json& boss) const;
+  void WriteReport(eng::ReportObject line) const;
+  void WriteBossReport(eng::ReportObject line) const;
 
   // The run's own copy of the table being played, and where it is.
   const std::vector<StageStruct>& CurrentStages() const { return currentStages; }

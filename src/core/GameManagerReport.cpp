@@ -1,7 +1,3 @@
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
 #include "persistence/GameConfig.h"
@@ -9,45 +5,51 @@
 
 namespace Orvane {
 
-void GameManager::WriteReport(nlohmann::json& line) const {
-  line["gameState"] = std::string(NameOf(gameState));
-  line["gameMode"] = std::string(NameOf(gameMode));
-  line["score"] = score;
-  line["obstaclesPast"] = obstaclesPast;
-  line["obstaclesSpawned"] = obstaclesSpawned;
-  line["currentStageIndex"] = currentStageIndex;
+void GameManager::WriteReport(eng::ReportObject line) const {
+  line.Set("gameState", NameOf(gameState));
+  line.Set("gameMode", NameOf(gameMode));
+  line.Set("score", score);
+  line.Set("obstaclesPast", obstaclesPast);
+  line.Set("obstaclesSpawned", obstaclesSpawned);
+  line.Set("currentStageIndex", currentStageIndex);
   // Before the first flap prompt there is no run copy to report on.
   if (currentStages.empty()) {
-    line["stageType"] = nullptr;
-    line["stageCount"] = nullptr;
+    line.SetNull("stageType");
+    line.SetNull("stageCount");
   } else {
-    line["stageType"] = std::string(NameOf(CurrentStage().type));
-    line["stageCount"] = CurrentStage().numObjectsToSpawn;
+    line.Set("stageType", NameOf(CurrentStage().type));
+    line.Set("stageCount", CurrentStage().numObjectsToSpawn);
   }
-  WriteBossReport(line["boss"]);
-  line["health"] = orvane->healthCurrent;
+  WriteBossReport(line);
+  line.Set("health", orvane->healthCurrent);
   const eng::Vec3 hero = orvane->transform().position();
-  line["hero"] = {{"x", hero.x}, {"y", hero.y}};
-  nlohmann::json& save = line["save"];
-  save = nlohmann::json::object();
-  for (const auto& [name, member] : SaveData::kFields) save[std::string(name)] = saveData.*member;
+  eng::ReportObject heroAt = line.Object("hero");
+  heroAt.Set("x", hero.x);
+  heroAt.Set("y", hero.y);
+  eng::ReportObject save = line.Object("save");
+  for (const auto& [name, member] : SaveData::kFields) save.Set(name, saveData.*member);
   if (interfaceManager) interfaceManager->WriteAdsReport(line);
   if (gameConfigScript) gameConfigScript->WriteReport(line);
 }
 
-// Null outside a boss stage; a boss that has gone shows no state.
-void GameManager::WriteBossReport(nlohmann::json& boss) const {
-  boss = nullptr;
-  if (currentStages.empty()) return;
-  const StageTypeRules& rules = RulesOf(CurrentStage().type);
-  if (!rules.IsBoss()) return;
-  boss = {{"type", std::string(NameOf(rules.type))}, {"state", nullptr}, {"attacks", nullptr}};
+// "boss" is null outside a boss stage; a boss that has gone shows no state.
+void GameManager::WriteBossReport(eng::ReportObject line) const {
+  const StageTypeRules* rules = currentStages.empty() ? nullptr : &RulesOf(CurrentStage().type);
+  if (!rules || !rules->IsBoss()) {
+    line.SetNull("boss");
+    return;
+  }
+  eng::ReportObject boss = line.Object("boss");
+  boss.Set("type", NameOf(rules->type));
   const eng::GameObject* o = CurrentBoss();
-  if (!o || !rules.status) return;
-  const BossStatus status = rules.status(*o);
-  if (status.state.empty()) return;
-  boss["state"] = std::string(status.state);
-  boss["attacks"] = status.attacks;
+  const BossStatus status = o && rules->status ? rules->status(*o) : BossStatus{};
+  if (status.state.empty()) {
+    boss.SetNull("state");
+    boss.SetNull("attacks");
+  } else {
+    boss.Set("state", status.state);
+    boss.Set("attacks", status.attacks);
+  }
 }
 
 }  // namespace Orvane

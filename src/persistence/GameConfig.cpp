@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
@@ -98,12 +97,11 @@ eng::Routine GameConfig::LoadGameConfig() {
   if (file->text) ApplyConfigText(*file->text, gameConfig);
 }
 
-void GameConfig::WriteReport(nlohmann::json& line) const {
-  line["config"] = {
-      {"secondsBetweenAds", gameConfig.secondsBetweenAds},
-      {"minScoreBeforeForcedInterstitials", gameConfig.minScoreBeforeForcedInterstitials},
-      {"numGamesNeededBetweenAds", gameConfig.numGamesNeededBetweenAds},
-  };
+void GameConfig::WriteReport(eng::ReportObject line) const {
+  eng::ReportObject config = line.Object("config");
+  config.Set("secondsBetweenAds", gameConfig.secondsBetweenAds);
+  config.Set("minScoreBeforeForcedInterstitials", gameConfig.minScoreBeforeForcedInterstitials);
+  config.Set("numGamesNeededBetweenAds", gameConfig.numGamesNeededBetweenAds);
 }
 
 }  // namespace Orvane

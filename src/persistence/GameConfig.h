@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/ReportLine.h"
 #include "engine/Routine.h"
 
 namespace Orvane {
@@ -53,7 +53,7 @@ class GameConfig : public eng::Component {
   // One fetch: waits across frames for the file and takes what it can read.
   eng::Routine LoadGameConfig();
   // The live values as the automation report shows them, added to `line`.
-  void WriteReport(nlohmann::json& line) const;
+  void WriteReport(eng::ReportObject line) const;
 
   void OnCreate() override;
   void Start() override;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/NativeDialog.h"
+#include "engine/ReportLine.h"
 #include "engine/Routine.h"
 #include "engine/Ui.h"
 #include "presentation/ImageArrayScript.h"
@@ -86,7 +86,7 @@ class InterfaceManager : public eng::Component {
   void MNDRateLater();
   void MNDRateNo();
   // The pacing as the automation report shows it, added to `line`.
-  void WriteAdsReport(nlohmann::json& line) const;
+  void WriteAdsReport(eng::ReportObject line) const;
 
   void Start() override;
   void Reflect(eng::FieldReader& fields) override;

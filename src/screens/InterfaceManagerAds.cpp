@@ -1,7 +1,5 @@
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "persistence/GameConfig.h"
@@ -130,10 +128,10 @@ void InterfaceManager::AnswerRating(int32_t ratedState) {
   SaveGame::Instance->Save();
 }
 
-void InterfaceManager::WriteAdsReport(nlohmann::json& line) const {
-  line["adsShown"] = adsShown;
-  line["numGamesPlayedSinceLastAd"] = numGamesPlayedSinceLastAd;
-  line["lastAdShowedTime"] = lastAdShowedTime;
+void InterfaceManager::WriteAdsReport(eng::ReportObject line) const {
+  line.Set("adsShown", adsShown);
+  line.Set("numGamesPlayedSinceLastAd", numGamesPlayedSinceLastAd);
+  line.Set("lastAdShowedTime", lastAdShowedTime);
 }
 
 }  // namespace Orvane

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "testkit/GameScene.h"
+#include "testkit/ReportJson.h"
 
 namespace Orvane {
 namespace {
@@ -14,16 +15,14 @@ using testkit::RunManager;
 TEST(Report, NamesTheStateAndStageAndCarriesTheSavedRecord) {
   GameScene s({.runManager = RunManager::Running});
   s.Start();
-  nlohmann::json before;
-  s.gm->WriteReport(before);
+  const nlohmann::json before = eng::testkit::ReportJson([&](eng::ReportObject line) { s.gm->WriteReport(line); });
   EXPECT_EQ(before["gameState"], "WAIT_FOR_FIRST_INPUT");
   EXPECT_TRUE(before["stageType"].is_null());
 
   s.BeginPlaying(GameMode::ENDLESS);
   s.gm->saveData.bestScore = 42;
   s.gm->score = 7;
-  nlohmann::json line;
-  s.gm->WriteReport(line);
+  const nlohmann::json line = eng::testkit::ReportJson([&](eng::ReportObject out) { s.gm->WriteReport(out); });
   EXPECT_EQ(line["gameState"], "PLAYING");
   EXPECT_EQ(line["gameMode"], "ENDLESS");
   EXPECT_EQ(line["score"], 7);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FakeHttpClient.h"
+#include "testkit/ReportJson.h"
 #include "engine/Scene.h"
 #include "persistence/GameConfig.h"
 
@@ -151,8 +152,10 @@ TEST_F(RemoteConfig, ReportsTheLiveValues) {
   Frame();
   http.Answer("45,-3,0");
   Frame();
-  nlohmann::json line = {{"frame", 2}};
-  config->WriteReport(line);
+  const nlohmann::json line = eng::testkit::ReportJson([&](eng::ReportObject out) {
+    out.Set("frame", 2);
+    config->WriteReport(out);
+  });
   EXPECT_EQ(line["config"], (nlohmann::json{{"secondsBetweenAds", 45},
                                             {"minScoreBeforeForcedInterstitials", -3},
                                             {"numGamesNeededBetweenAds", 0}}));

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/DrawList.h"
+#include "engine/ReportLine.h"
 #include "engine/Scene.h"
 
 namespace eng {
@@ -14,7 +13,7 @@ struct GameHooks {
   // Registers the game's component types before the scene is read.
   std::function<void()> registerComponents;
   // Adds the game's fields to one frame's report line.
-  std::function<void(Scene&, nlohmann::json&)> reportFrame;
+  std::function<void(Scene&, ReportObject)> reportFrame;
   // With --autoplay: may add taps to the frame about to run.
   std::function<void(Scene&, FrameInput&)> autopilot;
 };

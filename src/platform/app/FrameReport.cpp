@@ -1,19 +1,13 @@
 #include "app/FrameReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <map>
 
 namespace eng {
-
 namespace {
 
-nlohmann::json TagCounts(const Scene& scene) {
-  std::map<std::string, int> counts;
-  for (const auto& o : scene.objects())
-    if (o->activeInHierarchy() && !o->removalPending() && o->tag() != "Untagged") ++counts[o->tag()];
-  return nlohmann::json(counts);
-}
+constexpr std::string_view kUntagged = "Untagged";
 
 }  // namespace
 
@@ -22,18 +16,43 @@ bool FrameReport::Open(const std::string& fileName, std::string& error) {
   fileName_ = fileName;
   file_.reset(std::fopen(fileName.c_str(), "w"));
   if (!file_) return Failed(error);
+  // A line is some 900 bytes: a large buffer writes many in one call.
+  std::setvbuf(file_.get(), nullptr, _IOFBF, 1 << 20);
   return true;
 }
 
 bool FrameReport::Write(uint64_t frame, Scene& scene, const LeaderboardBests& bests,
                         const GameHooks& hooks, std::string& error) {
   if (!file_) return true;
-  nlohmann::json line = {{"frame", frame}, {"time", scene.Now()}, {"tags", TagCounts(scene)}};
-  line["leaderboards"] = {{"HighScores", bests.highScores}, {"HighStageArcade", bests.highStageArcade}};
-  if (hooks.reportFrame) hooks.reportFrame(scene, line);
-  const std::string text = line.dump() + "\n";
-  if (std::fwrite(text.data(), 1, text.size(), file_.get()) != text.size()) return Failed(error);
+  ReportObject fields = line_.Start();
+  fields.Set("frame", frame);
+  fields.Set("time", scene.Now());
+  WriteTagCounts(scene, fields.Object("tags"));
+  ReportObject leaderboards = fields.Object("leaderboards");
+  leaderboards.Set("HighScores", bests.highScores);
+  leaderboards.Set("HighStageArcade", bests.highStageArcade);
+  if (hooks.reportFrame) hooks.reportFrame(scene, fields);
+  text_.clear();
+  line_.AppendTo(text_);
+  if (std::fwrite(text_.data(), 1, text_.size(), file_.get()) != text_.size()) return Failed(error);
   return true;
+}
+
+// Counted in a list kept from frame to frame: a scene has a dozen or so tags.
+void FrameReport::WriteTagCounts(const Scene& scene, ReportObject tags) {
+  tagCounts_.clear();
+  for (const auto& o : scene.objects()) {
+    const std::string_view tag = o->tag();
+    if (!o->activeInHierarchy() || o->removalPending() || tag == kUntagged) continue;
+    const auto counted = std::find_if(tagCounts_.begin(), tagCounts_.end(),
+                                      [tag](const TagCount& c) { return c.tag == tag; });
+    if (counted != tagCounts_.end()) {
+      ++counted->count;
+    } else {
+      tagCounts_.push_back({tag, 1});
+    }
+  }
+  for (const TagCount& c : tagCounts_) tags.Set(c.tag, c.count);
 }
 
 bool FrameReport::Close(std::string& error) {

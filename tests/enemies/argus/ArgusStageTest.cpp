@@ -9,6 +9,7 @@
 #include "enemies/argus/ArgusManagerScript.h"
 #include "engine/SpriteRenderer.h"
 #include "testkit/GameScene.h"
+#include "testkit/ReportJson.h"
 
 namespace Orvane {
 namespace {
@@ -44,9 +45,7 @@ class ArgusStage {
 
   bool ArgusHere() const { return s.scene.FindWithTag("Argus") != nullptr; }
   nlohmann::json Boss() const {
-    nlohmann::json line;
-    s.gm->WriteReport(line);
-    return line["boss"];
+    return eng::testkit::ReportJson([this](eng::ReportObject line) { s.gm->WriteReport(line); })["boss"];
   }
 
   GameScene s{{.runManager = RunManager::Running, .sounds = true, .clips = {.samples = 1000}}};
