@@ -21,10 +21,12 @@ bool FrameLoop::Run(std::string& error) {
     TakePlatformEvents();
     for (int i = 0; i < due && running_; ++i)
       if (!RunGameFrame(error)) return false;
-    if (backend.HasWindow()) {
-      BuildDrawList(*s_.scene, picture_);
-      backend.Present(picture_);
-    }
+    if (!backend.HasWindow()) continue;
+    // With no game frame due (vsync pacing a fast display) the scene has not
+    // changed: the same drawing is shown again.
+    if (due > 0 || !drawn_) BuildDrawList(*s_.scene, picture_);
+    drawn_ = true;
+    backend.Present(picture_);
   }
   return true;
 }

@@ -44,6 +44,7 @@ class FrameLoop {
   std::vector<PlatformEvent> events_;
   uint64_t frame_ = 0;
   bool running_ = true;
+  bool drawn_ = false;  // picture_ holds a drawing of the scene
   // --autoplay hands the hero to the pilot; the input script can take him
   // back or hand him over at any frame.
   bool piloting_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,28 @@ Uint8 ToByte(float channel) {
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 int RoundPx(float v) { return static_cast<int>(std::lround(v)); }
+
+// A raster this close to the size it is drawn at is drawn at its own size:
+// SDL copies it straight instead of scaling it through a temporary surface.
+constexpr int kSnapPixels = 2;
+
+// Where an unturned quad of `size` output pixels lands; a snapped size keeps
+// the quad's centre.
+SDL_Rect PixelRect(SDL_FPoint center, float width, float height) {
+  const int left = RoundPx(center.x - width / 2), top = RoundPx(center.y - height / 2);
+  return {left, top, RoundPx(center.x + width / 2) - left, RoundPx(center.y + height / 2) - top};
+}
+
+SDL_Rect SnappedRect(SDL_FPoint center, float width, float height, int rasterWidth, int rasterHeight) {
+  SDL_Rect rect = PixelRect(center, width, height);
+  if (std::abs(rect.w - rasterWidth) <= kSnapPixels && std::abs(rect.h - rasterHeight) <= kSnapPixels) {
+    rect.x = RoundPx(center.x - rasterWidth / 2.0f);
+    rect.y = RoundPx(center.y - rasterHeight / 2.0f);
+    rect.w = rasterWidth;
+    rect.h = rasterHeight;
+  }
+  return rect;
+}
 
 // The output size a picture is rasterised for.
 SDL_Point PicturePixels(const DrawQuad& quad, float pixelsPerUnit) {
@@ -36,6 +59,16 @@ void Tint(SDL_Texture* texture, Color color) {
   SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+// Text is rendered in its colour; only its alpha is left to the draw.
+std::uint32_t RgbOf(Color color) {
+  const SDL_Color c = ToSdl(color);
+  return (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+}
+
+void Fade(SDL_Texture* texture, Color color) { SDL_SetTextureAlphaMod(texture, ToSdl(color).a); }
+
+bool Unturned(const DrawQuad& quad) { return quad.degrees == 0 && quad.size.x > 0 && quad.size.y > 0; }
+
 int WrappedAlign(TextAlign align) {
   switch (align) {
     case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
@@ -52,25 +85,37 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer) : renderer_(renderer), pictures
 void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (area.x > 0 || area.y > 0 || area.width < outputWidth || area.height < outputHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (area.width <= 0 || area.height <= 0) return;
 
   const SDL_Rect viewport{area.x, area.y, area.width, area.height};
   const SDL_Rect clip{0, 0, area.width, area.height};
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
-  const SDL_Color clear = ToSdl(frame.clearColor);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
   const float pixelsPerUnit = area.width / frame.canvasSize.x;
+  pictures_.BeginFrame();
   PreparePictures(frame, pixelsPerUnit);
+  FindTextures(frame, pixelsPerUnit);
+  if (!OpaqueCover(clip, pixelsPerUnit)) {
+    const SDL_Color clear = ToSdl(frame.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+
+  auto paint = paints_.begin();
   for (const DrawCommand& command : frame.commands) {
     if (const auto* quad = std::get_if<DrawQuad>(&command)) {
-      PaintQuad(*quad, frame.assets, pixelsPerUnit);
+      if (quad->picture < 0) {
+        PaintSolid(*quad, pixelsPerUnit);
+      } else if (paint != paints_.end() && paint->quad == quad) {
+        PaintPicture(*paint++, pixelsPerUnit);
+      }
     } else {
       PaintText(std::get<DrawText>(command), frame.assets, pixelsPerUnit);
     }
@@ -91,22 +136,76 @@ void FrameDrawer::PreparePictures(const DrawList& frame, float pixelsPerUnit) {
   pictures_.Prepare(pictureUses_);
 }
 
-void FrameDrawer::PaintQuad(const DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit) {
-  if (quad.picture < 0) {
-    PaintSolid(quad, pixelsPerUnit);
-    return;
+void FrameDrawer::FindTextures(const DrawList& frame, float pixelsPerUnit) {
+  const std::vector<std::string>* paths = frame.assets ? &frame.assets->picturePaths : nullptr;
+  paints_.clear();
+  for (const DrawCommand& command : frame.commands) {
+    const auto* quad = std::get_if<DrawQuad>(&command);
+    if (!quad || quad->picture < 0) continue;
+    const std::string* path = PathAt(paths, quad->picture, "picture");
+    if (!path) continue;
+    const SDL_Point pixels = PicturePixels(*quad, pixelsPerUnit);
+    const PictureTexture texture = pictures_.Get(*path, pixels.x, pixels.y);
+    if (texture.texture) paints_.push_back({quad, texture});
   }
-  const std::string* path = PathAt(assets ? &assets->picturePaths : nullptr, quad.picture, "picture");
-  if (!path) return;
-  const SDL_Point pixels = PicturePixels(quad, pixelsPerUnit);
-  SDL_Texture* texture = pictures_.Get(*path, pixels.x, pixels.y);
-  if (!texture) return;
+}
 
+// Whether the opaque, unturned pictures and fills of the frame together
+// cover `area`, so that clearing it first would be overdrawn everywhere.
+bool FrameDrawer::OpaqueCover(const SDL_Rect& area, float pixelsPerUnit) {
+  covers_.clear();
+  for (const PicturePaint& paint : paints_) {
+    const DrawQuad& quad = *paint.quad;
+    if (!paint.texture.opaque || quad.tint.a < 1 || !Unturned(quad)) continue;
+    const SDL_FPoint center{quad.center.x * pixelsPerUnit, quad.center.y * pixelsPerUnit};
+    SDL_Rect rect = SnappedRect(center, quad.size.x * pixelsPerUnit, quad.size.y * pixelsPerUnit,
+                                paint.texture.width, paint.texture.height);
+    if (SDL_IntersectRect(&rect, &area, &rect)) covers_.push_back(rect);
+  }
+  if (covers_.empty()) return false;
+  // Across each strip between two left or right edges, the covers spanning
+  // it must leave no gap from top to bottom.
+  edges_.clear();
+  for (const SDL_Rect& r : covers_) {
+    edges_.push_back(r.x);
+    edges_.push_back(r.x + r.w);
+  }
+  edges_.push_back(area.x);
+  std::sort(edges_.begin(), edges_.end());
+  edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+  if (edges_.front() > area.x || edges_.back() < area.x + area.w) return false;
+  for (std::size_t i = 0; i + 1 < edges_.size(); ++i) {
+    const int left = edges_[i], right = edges_[i + 1];
+    if (left >= area.x + area.w) break;
+    spans_.clear();
+    for (const SDL_Rect& r : covers_)
+      if (r.x <= left && r.x + r.w >= right) spans_.emplace_back(r.y, r.y + r.h);
+    std::sort(spans_.begin(), spans_.end());
+    int reached = area.y;
+    for (const auto& [top, bottom] : spans_) {
+      if (top > reached) break;
+      reached = std::max(reached, bottom);
+    }
+    if (reached < area.y + area.h) return false;
+  }
+  return true;
+}
+
+void FrameDrawer::PaintPicture(const PicturePaint& paint, float pixelsPerUnit) {
+  const DrawQuad& quad = *paint.quad;
+  SDL_Texture* texture = paint.texture.texture;
   Tint(texture, quad.tint);
+  const bool blend = !paint.texture.opaque || quad.tint.a < 1;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   const float width = std::abs(quad.size.x) * pixelsPerUnit;
   const float height = std::abs(quad.size.y) * pixelsPerUnit;
-  const SDL_FRect target{quad.center.x * pixelsPerUnit - width / 2, quad.center.y * pixelsPerUnit - height / 2,
-                         width, height};
+  const SDL_FPoint center{quad.center.x * pixelsPerUnit, quad.center.y * pixelsPerUnit};
+  if (Unturned(quad)) {
+    const SDL_Rect target = SnappedRect(center, width, height, paint.texture.width, paint.texture.height);
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    return;
+  }
+  const SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
   int flip = SDL_FLIP_NONE;
   if (quad.size.x < 0) flip |= SDL_FLIP_HORIZONTAL;
   if (quad.size.y < 0) flip |= SDL_FLIP_VERTICAL;
@@ -116,11 +215,21 @@ void FrameDrawer::PaintQuad(const DrawQuad& quad, const AssetTables* assets, flo
 }
 
 void FrameDrawer::PaintSolid(const DrawQuad& quad, float pixelsPerUnit) {
+  const SDL_Color color = ToSdl(quad.tint);
+  if (color.a == 0) return;
+  const SDL_FPoint center{quad.center.x * pixelsPerUnit, quad.center.y * pixelsPerUnit};
+  const float hw = quad.size.x * pixelsPerUnit / 2, hh = quad.size.y * pixelsPerUnit / 2;
+  if (quad.degrees == 0) {
+    // A fill is a plain loop over rows; triangles go through SDL's general
+    // rasteriser, which costs several times as much for a full-screen dimming.
+    const SDL_Rect rect = PixelRect(center, std::abs(2 * hw), std::abs(2 * hh));
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
   const float radians = DegToRad(quad.degrees);
   const float cs = std::cos(radians), sn = std::sin(radians);
-  const float hw = quad.size.x * pixelsPerUnit / 2, hh = quad.size.y * pixelsPerUnit / 2;
-  const SDL_FPoint center{quad.center.x * pixelsPerUnit, quad.center.y * pixelsPerUnit};
-  const SDL_Color color = ToSdl(quad.tint);
   SDL_Vertex corners[4];
   const float local[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   for (int i = 0; i < 4; ++i) {
@@ -136,8 +245,8 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   const std::string* fontPath = PathAt(assets ? &assets->fontPaths : nullptr, text.font, "font");
   if (!fontPath) return;
   const float unitToPx = text.scale * pixelsPerUnit;
-  TextLook look{text.text, *fontPath, RoundPx(text.pixelSize * unitToPx), RoundPx(text.box.x * unitToPx),
-                WrappedAlign(text.align), 0};
+  TextLook look{text.text,         *fontPath, RoundPx(text.pixelSize * unitToPx), RoundPx(text.box.x * unitToPx),
+                WrappedAlign(text.align), 0,         RgbOf(text.color)};
   if (look.fontPx <= 0) return;
   // Glyphs come in whole pixel sizes; stretch by what rounding lost so a
   // scale tween grows smoothly instead of in steps.
@@ -153,19 +262,34 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   if (text.align == TextAlign::Right) left = cx + halfBox - width;
   const float top = cy - height / 2;
 
+  // Within a pixel of its raster's size, a text is drawn at that size, on
+  // whole pixels: SDL copies it without scaling.
+  const bool unscaled = std::abs(width - fill.width) < 1 && std::abs(height - fill.height) < 1;
+  const SDL_Point at{RoundPx(left), RoundPx(top)};
   if (text.outline.a > 0 && text.outlinePx > 0) {
     look.outlinePx = std::max(1, RoundPx(text.outlinePx * unitToPx));
+    look.rgb = RgbOf(text.outline);
     const TextTexture ring = texts_.Get(look);
     if (ring.texture) {
-      Tint(ring.texture, text.outline);
-      const float pad = look.outlinePx * stretch;
-      const SDL_FRect target{left - pad, top - pad, ring.width * stretch, ring.height * stretch};
-      SDL_RenderCopyF(renderer_, ring.texture, nullptr, &target);
+      Fade(ring.texture, text.outline);
+      if (unscaled) {
+        const SDL_Rect target{at.x - look.outlinePx, at.y - look.outlinePx, ring.width, ring.height};
+        SDL_RenderCopy(renderer_, ring.texture, nullptr, &target);
+      } else {
+        const float pad = look.outlinePx * stretch;
+        const SDL_FRect target{left - pad, top - pad, ring.width * stretch, ring.height * stretch};
+        SDL_RenderCopyF(renderer_, ring.texture, nullptr, &target);
+      }
     }
   }
-  Tint(fill.texture, text.color);
-  const SDL_FRect target{left, top, width, height};
-  SDL_RenderCopyF(renderer_, fill.texture, nullptr, &target);
+  Fade(fill.texture, text.color);
+  if (unscaled) {
+    const SDL_Rect target{at.x, at.y, fill.width, fill.height};
+    SDL_RenderCopy(renderer_, fill.texture, nullptr, &target);
+  } else {
+    const SDL_FRect target{left, top, width, height};
+    SDL_RenderCopyF(renderer_, fill.texture, nullptr, &target);
+  }
 }
 
 }  // namespace eng

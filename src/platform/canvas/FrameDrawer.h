@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "canvas/ImageAndFontLibraries.h"
 #include "canvas/Letterbox.h"
 #include "canvas/PictureCache.h"
@@ -9,18 +11,31 @@
 namespace eng {
 
 // Paints a DrawList onto one SDL renderer, in the renderer's real pixels so
-// pictures and glyphs are rasterised at the size they appear.
+// pictures and glyphs are rasterised at the size they appear. It leaves as
+// much as it can to SDL's cheapest paths: unturned pictures are drawn at
+// their raster's own size when that is within a pixel or two of the asked
+// size, opaque ones without blending, unturned solid rectangles as fills, and
+// nothing is cleared that opaque pictures cover anyway.
 class FrameDrawer {
  public:
   explicit FrameDrawer(SDL_Renderer* renderer);
 
-  // Clears the whole target black, then draws `frame` into `area` (output pixels).
+  // Clears the bars around `area` black, then draws `frame` into `area` (output pixels).
   void Draw(const DrawList& frame, const Letterbox& area);
 
  private:
+  // A picture quad with its texture, decided before painting so that the
+  // clear can be skipped where opaque pictures cover the whole area.
+  struct PicturePaint {
+    const DrawQuad* quad;
+    PictureTexture texture;
+  };
+
   // Lets the picture cache rasterise the frame's new SVGs all at once.
   void PreparePictures(const DrawList& frame, float pixelsPerUnit);
-  void PaintQuad(const DrawQuad& quad, const AssetTables* assets, float pixelsPerUnit);
+  void FindTextures(const DrawList& frame, float pixelsPerUnit);
+  bool OpaqueCover(const SDL_Rect& area, float pixelsPerUnit);
+  void PaintPicture(const PicturePaint& paint, float pixelsPerUnit);
   void PaintSolid(const DrawQuad& quad, float pixelsPerUnit);
   void PaintText(const DrawText& text, const AssetTables* assets, float pixelsPerUnit);
 
@@ -28,7 +43,12 @@ class FrameDrawer {
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
-  std::vector<PictureCache::Use> pictureUses_;  // reused each frame
+  // Reused each frame.
+  std::vector<PictureCache::Use> pictureUses_;
+  std::vector<PicturePaint> paints_;
+  std::vector<SDL_Rect> covers_;
+  std::vector<int> edges_;
+  std::vector<std::pair<int, int>> spans_;
 };
 
 }  // namespace eng

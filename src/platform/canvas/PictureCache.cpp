@@ -21,6 +21,9 @@ namespace {
 // holds more than three textures of it.
 constexpr double kSizeTolerance = 0.10;
 constexpr std::size_t kRastersPerPicture = 3;
+// Every raster of the game's scenes at 1280x720 takes about a third of this,
+// and a fullscreen 4K window about all of it.
+constexpr std::size_t kRasterBudgetBytes = 48u << 20;
 
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -40,29 +43,62 @@ SurfacePtr RasteriseSvg(const std::string& source, int width, int height) {
   return surface;
 }
 
-TexturePtr ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface));
-  if (texture) {
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  }
-  return texture;
+// Windows on X11 and our screenshot canvas are XRGB8888; textures in its
+// alpha twin are blended by SDL's fast path instead of its per-pixel one.
+Uint32 TextureFormatOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) return SDL_PIXELFORMAT_ARGB8888;
+  return SDL_PIXELFORMAT_UNKNOWN;
 }
+
+bool EveryPixelOpaque(const SDL_Surface& surface) {
+  if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
+std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), textureFormat_(TextureFormatOf(renderer)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
   maxTextureSize_ = limit > 0 ? std::min(limit, 4096) : 4096;
 }
 
-SDL_Texture* PictureCache::Get(const std::string& path, int pixelWidth, int pixelHeight) {
+PictureTexture PictureCache::Get(const std::string& path, int pixelWidth, int pixelHeight) {
   Picture& picture = Load(path);
-  if (picture.failed) return nullptr;
-  if (picture.bitmap) return picture.bitmap.get();
+  if (picture.failed) return {};
+  if (picture.bitmap.texture) {
+    const Raster& b = picture.bitmap;
+    return {b.texture.get(), b.textureWidth, b.textureHeight, b.opaque};
+  }
   return SvgRaster(picture, path, pixelWidth, pixelHeight);
+}
+
+PictureCache::Raster PictureCache::ToRaster(SDL_Surface* surface) const {
+  Raster raster;
+  SurfacePtr converted;
+  if (textureFormat_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != textureFormat_) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, textureFormat_, 0));
+    if (converted) surface = converted.get();
+  }
+  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (!raster.texture) return raster;
+  raster.width = raster.textureWidth = surface->w;
+  raster.height = raster.textureHeight = surface->h;
+  raster.opaque = EveryPixelOpaque(*surface);
+  SDL_SetTextureBlendMode(raster.texture.get(), raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+  return raster;
 }
 
 PictureCache::Picture& PictureCache::Load(const std::string& path) {
@@ -73,7 +109,7 @@ PictureCache::Picture& PictureCache::Load(const std::string& path) {
     SurfacePtr surface(IMG_Load(path.c_str()));
     if (!surface) {
       Fail(picture, path, IMG_GetError());
-    } else if (!(picture.bitmap = ToTexture(renderer_, surface.get()))) {
+    } else if (!(picture.bitmap = ToRaster(surface.get())).texture) {
       Fail(picture, path, SDL_GetError());
     }
     return picture;
@@ -94,7 +130,7 @@ void PictureCache::Prepare(const std::vector<Use>& uses) {
   std::vector<Prepared> jobs;
   for (const Use& use : uses) {
     Picture& picture = Load(*use.path);
-    if (picture.failed || picture.bitmap || use.pixelWidth <= 0 || use.pixelHeight <= 0) continue;
+    if (picture.failed || picture.bitmap.texture || use.pixelWidth <= 0 || use.pixelHeight <= 0) continue;
     int width = use.pixelWidth, height = use.pixelHeight;
     FitTextureLimit(width, height);
     if (RasterServing(picture, width, height)) continue;
@@ -155,35 +191,58 @@ SurfacePtr PictureCache::TakePrepared(const Picture& picture, int width, int hei
   return surface;
 }
 
-SDL_Texture* PictureCache::SvgRaster(Picture& picture, const std::string& path, int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
+PictureTexture PictureCache::SvgRaster(Picture& picture, const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
   FitTextureLimit(width, height);
-  ++useClock_;
-  if (Raster* raster = RasterServing(picture, width, height)) {
-    raster->lastUse = useClock_;
-    return raster->texture.get();
+  Raster* serving = RasterServing(picture, width, height);
+  if (!serving) {
+    SurfacePtr surface = TakePrepared(picture, width, height);
+    if (!surface) surface = RasteriseSvg(picture.svgSource, width, height);
+    Raster raster = surface ? ToRaster(surface.get()) : Raster{};
+    if (!raster.texture) {
+      Fail(picture, path, surface ? SDL_GetError() : IMG_GetError());
+      return {};
+    }
+    if (picture.rasters.size() >= kRastersPerPicture) {
+      auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
+                                     [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+      rasterBytes_ -= BytesOf(oldest->textureWidth, oldest->textureHeight);
+      picture.rasters.erase(oldest);
+    }
+    raster.width = width;
+    raster.height = height;
+    rasterBytes_ += BytesOf(raster.textureWidth, raster.textureHeight);
+    KeepWithinBudget();
+    picture.rasters.push_back(std::move(raster));
+    serving = &picture.rasters.back();
   }
+  serving->lastUse = frame_;
+  return {serving->texture.get(), serving->textureWidth, serving->textureHeight, serving->opaque};
+}
 
-  SurfacePtr surface = TakePrepared(picture, width, height);
-  if (!surface) surface = RasteriseSvg(picture.svgSource, width, height);
-  TexturePtr texture = surface ? ToTexture(renderer_, surface.get()) : nullptr;
-  if (!texture) {
-    Fail(picture, path, surface ? SDL_GetError() : IMG_GetError());
-    return nullptr;
+void PictureCache::KeepWithinBudget() {
+  while (rasterBytes_ > kRasterBudgetBytes) {
+    Picture* owner = nullptr;
+    std::vector<Raster>::iterator oldest;
+    for (auto& [path, picture] : pictures_) {
+      for (auto it = picture.rasters.begin(); it != picture.rasters.end(); ++it) {
+        if (it->lastUse == frame_) continue;
+        if (!owner || it->lastUse < oldest->lastUse) {
+          owner = &picture;
+          oldest = it;
+        }
+      }
+    }
+    if (!owner) return;  // all drawn this frame: over budget until the frame is done
+    rasterBytes_ -= BytesOf(oldest->textureWidth, oldest->textureHeight);
+    owner->rasters.erase(oldest);
   }
-
-  if (picture.rasters.size() >= kRastersPerPicture) {
-    auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
-                                   [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-    picture.rasters.erase(oldest);
-  }
-  picture.rasters.push_back({width, height, std::move(texture), useClock_});
-  return picture.rasters.back().texture.get();
 }
 
 void PictureCache::Fail(Picture& picture, const std::string& path, const std::string& reason) {
   picture.failed = true;
-  picture.bitmap.reset();
+  picture.bitmap = Raster{};
+  for (const Raster& raster : picture.rasters) rasterBytes_ -= BytesOf(raster.textureWidth, raster.textureHeight);
   picture.rasters.clear();
   picture.svgSource.clear();
   ReportOnce("orvane: cannot load picture " + path + ": " + reason);

@@ -9,16 +9,29 @@
 
 namespace eng {
 
+// A picture as a texture: its size in pixels, and whether every pixel is
+// fully opaque (then it can be drawn without blending).
+struct PictureTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;
+};
+
 // Picture files as textures of one renderer. A PNG is loaded once and scaled
 // when drawn; an SVG is rasterised at the output size it is drawn at, so its
-// edges stay sharp in any window and on high-DPI screens.
+// edges stay sharp in any window and on high-DPI screens. Textures are made in
+// the renderer's own pixel layout, so drawing them converts nothing, and all
+// rasters together stay within a fixed number of bytes: the least recently
+// drawn go first, never one the frame being drawn uses.
 class PictureCache {
  public:
   explicit PictureCache(SDL_Renderer* renderer);
 
+  // Marks the start of a frame's drawing.
+  void BeginFrame() { ++frame_; }
   // The texture to draw `path` with when it covers `pixelWidth` x `pixelHeight`
-  // output pixels, or null when the file cannot be loaded (reported once).
-  SDL_Texture* Get(const std::string& path, int pixelWidth, int pixelHeight);
+  // output pixels; a null texture when the file cannot be loaded (reported once).
+  PictureTexture Get(const std::string& path, int pixelWidth, int pixelHeight);
 
   struct Use {
     const std::string* path;
@@ -33,11 +46,15 @@ class PictureCache {
   struct Raster {
     int width = 0, height = 0;  // the size asked for, which the texture stretches to fill
     TexturePtr texture;
-    std::uint64_t lastUse = 0;
+    // The texture's own size: an SVG keeps its shape, so it can be a pixel or
+    // more short of the size asked for on one side.
+    int textureWidth = 0, textureHeight = 0;
+    bool opaque = false;
+    std::uint64_t lastUse = 0;  // the frame it was last drawn in
   };
   struct Picture {
     bool failed = false;
-    TexturePtr bitmap;       // PNG
+    Raster bitmap;           // PNG
     std::string svgSource;   // SVG, kept so resizing never rereads the file
     std::vector<Raster> rasters;
   };
@@ -54,14 +71,20 @@ class PictureCache {
   void FitTextureLimit(int& width, int& height) const;
   Raster* RasterServing(Picture& picture, int width, int height);
   SurfacePtr TakePrepared(const Picture& picture, int width, int height);
-  SDL_Texture* SvgRaster(Picture& picture, const std::string& path, int width, int height);
+  PictureTexture SvgRaster(Picture& picture, const std::string& path, int width, int height);
+  // Makes a texture of `surface` in the renderer's layout, with its opacity.
+  Raster ToRaster(SDL_Surface* surface) const;
+  // Drops the least recently drawn rasters until the cache is within its budget.
+  void KeepWithinBudget();
   void Fail(Picture& picture, const std::string& path, const std::string& reason);
 
   SDL_Renderer* renderer_;
+  Uint32 textureFormat_;
   int maxTextureSize_;
+  std::size_t rasterBytes_ = 0;
+  std::uint64_t frame_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
   std::vector<Prepared> prepared_;
-  std::uint64_t useClock_ = 0;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "canvas/TextCache.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "canvas/ReportOnce.h"
@@ -8,6 +9,11 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kMaxTexts = 300;
+constexpr std::size_t kMaxBytes = 8u << 20;
+// Texts come in a handful of sizes; a scale tween passes through more.
+constexpr std::size_t kMaxOpenFonts = 12;
+
+std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
 
 }  // namespace
 
@@ -19,6 +25,7 @@ std::size_t TextCache::LookHash::operator()(const TextLook& look) const {
   mix(static_cast<std::size_t>(look.wrapPx));
   mix(static_cast<std::size_t>(look.align));
   mix(static_cast<std::size_t>(look.outlinePx));
+  mix(static_cast<std::size_t>(look.rgb));
   return h;
 }
 
@@ -34,8 +41,11 @@ TextTexture TextCache::Get(const TextLook& look) {
   Entry entry{look, nullptr, 0, 0};
   entry.texture = Render(look, entry.width, entry.height);
   if (!entry.texture) return {};
-  if (byRecency_.size() >= kMaxTexts) {
-    entries_.erase(byRecency_.back().look);
+  bytes_ += BytesOf(entry.width, entry.height);
+  // The one just made and the last one used stay, however large: they are
+  // about to be drawn (a fill and its outline).
+  while (byRecency_.size() > 1 && (byRecency_.size() >= kMaxTexts || bytes_ > kMaxBytes)) {
+    Forget(byRecency_.back());
     byRecency_.pop_back();
   }
   byRecency_.push_front(std::move(entry));
@@ -44,33 +54,56 @@ TextTexture TextCache::Get(const TextLook& look) {
   return {added.texture.get(), added.width, added.height};
 }
 
-TTF_Font* TextCache::Font(const std::string& path, int px) {
-  auto [it, isNew] = fonts_.try_emplace(path);
-  LoadedFont& loaded = it->second;
+void TextCache::Forget(const Entry& entry) {
+  bytes_ -= BytesOf(entry.width, entry.height);
+  entries_.erase(entry.look);
+}
+
+TTF_Font* TextCache::Font(const std::string& path, int px, int outlinePx) {
+  auto [file, isNew] = fontFiles_.try_emplace(path);
+  FontFile& loaded = file->second;
   if (isNew) {
-    loaded.font.reset(TTF_OpenFont(path.c_str(), px));
-    loaded.px = px;
-    if (!loaded.font) ReportOnce("orvane: cannot load font " + path + ": " + TTF_GetError());
+    std::size_t size = 0;
+    void* bytes = SDL_LoadFile(path.c_str(), &size);
+    if (bytes) {
+      loaded.bytes.assign(static_cast<const char*>(bytes), size);
+      SDL_free(bytes);
+    } else {
+      loaded.failed = true;
+      ReportOnce("orvane: cannot load font " + path + ": " + SDL_GetError());
+    }
   }
-  if (!loaded.font) return nullptr;
-  if (loaded.px != px) {
-    if (TTF_SetFontSize(loaded.font.get(), px) != 0) return nullptr;
-    loaded.px = px;
+  if (loaded.failed) return nullptr;
+
+  const std::string* key = &file->first;
+  const auto open = std::find_if(openFonts_.begin(), openFonts_.end(), [&](const OpenFont& f) {
+    return f.path == key && f.px == px && f.outlinePx == outlinePx;
+  });
+  if (open != openFonts_.end()) {
+    openFonts_.splice(openFonts_.begin(), openFonts_, open);
+    return open->font.get();
   }
-  return loaded.font.get();
+  FontPtr font(TTF_OpenFontRW(SDL_RWFromConstMem(loaded.bytes.data(), static_cast<int>(loaded.bytes.size())), 1, px));
+  if (!font) {
+    ReportOnce("orvane: cannot load font " + path + ": " + TTF_GetError());
+    return nullptr;
+  }
+  if (outlinePx > 0) TTF_SetFontOutline(font.get(), outlinePx);
+  if (openFonts_.size() >= kMaxOpenFonts) openFonts_.pop_back();
+  openFonts_.push_front({key, px, outlinePx, std::move(font)});
+  return openFonts_.front().font.get();
 }
 
 TexturePtr TextCache::Render(const TextLook& look, int& width, int& height) {
-  TTF_Font* font = Font(look.fontPath, look.fontPx);
+  TTF_Font* font = Font(look.fontPath, look.fontPx, look.outlinePx);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, look.align);
-  if (look.outlinePx > 0) TTF_SetFontOutline(font, look.outlinePx);
   // The outline widens every line by its thickness on both sides; widening
   // the wrap the same way keeps the line breaks identical to the fill's.
   const int wrap = look.wrapPx > 0 ? look.wrapPx + 2 * look.outlinePx : 0;
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(wrap)));
-  if (look.outlinePx > 0) TTF_SetFontOutline(font, 0);
+  const SDL_Color color{static_cast<Uint8>(look.rgb >> 16), static_cast<Uint8>(look.rgb >> 8),
+                        static_cast<Uint8>(look.rgb), 255};
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, look.text.c_str(), color, static_cast<Uint32>(wrap)));
   if (!surface) {
     ReportOnce("orvane: cannot render text \"" + look.text + "\": " + TTF_GetError());
     return nullptr;

@@ -9,9 +9,10 @@
 
 namespace eng {
 
-// How one block of text is rasterised, in output pixels. Colour is not part of
-// it: glyphs are rendered white and tinted when drawn, so a colour tween
-// never renders again.
+// How one block of text is rasterised, in output pixels. The glyphs are
+// rendered in their colour: drawing a tinted texture takes SDL's slow
+// per-pixel path, several times the cost of a plain blend, on every frame.
+// Only a fade is left to the alpha of the draw.
 struct TextLook {
   std::string text;
   std::string fontPath;
@@ -19,6 +20,7 @@ struct TextLook {
   int wrapPx = 0;     // 0: lines break only at '\n'
   int align = 0;      // TTF_WRAPPED_ALIGN_*
   int outlinePx = 0;  // > 0: the outlined glyphs, drawn behind the fill
+  std::uint32_t rgb = 0xffffff;
 
   friend bool operator==(const TextLook&, const TextLook&) = default;
 };
@@ -28,9 +30,12 @@ struct TextTexture {
   int width = 0, height = 0;  // pixels
 };
 
-// Rendered text blocks of one renderer. The least recently used ones go once
-// there are more than a few hundred, so text that changes every frame (a
-// ticking score) cannot grow the cache without bound.
+// Rendered text blocks of one renderer, each rendered once per change of its
+// look. The least recently used ones go once they hold more than a few
+// megabytes or a few hundred blocks, so text that changes every frame (a
+// ticking score, a line typed out letter by letter) cannot grow the cache
+// without bound. Font files are read once and kept in memory, with one open
+// font per size and outline, since changing either drops a font's glyphs.
 class TextCache {
  public:
   explicit TextCache(SDL_Renderer* renderer);
@@ -47,17 +52,25 @@ class TextCache {
     TexturePtr texture;
     int width = 0, height = 0;
   };
-  struct LoadedFont {
-    FontPtr font;  // null: failed to load
-    int px = 0;    // resizing drops the glyph cache, so only done when it changes
+  struct FontFile {
+    std::string bytes;  // empty: failed to load
+    bool failed = false;
+  };
+  struct OpenFont {
+    const std::string* path;
+    int px, outlinePx;
+    FontPtr font;
   };
 
-  TTF_Font* Font(const std::string& path, int px);
+  TTF_Font* Font(const std::string& path, int px, int outlinePx);
   TexturePtr Render(const TextLook& look, int& width, int& height);
+  void Forget(const Entry& entry);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, LoadedFont> fonts_;
+  std::unordered_map<std::string, FontFile> fontFiles_;
+  std::list<OpenFont> openFonts_;  // most recently used first
   std::list<Entry> byRecency_;  // most recently used first
+  std::size_t bytes_ = 0;
   std::unordered_map<TextLook, std::list<Entry>::iterator, LookHash> entries_;
 };
 

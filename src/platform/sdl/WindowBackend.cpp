@@ -44,8 +44,9 @@ bool ShowsOnADisplay(const std::string& videoDriver) {
 }
 
 // OpenGL pays only with a graphics device behind it. Without one it is Mesa
-// drawing on the CPU: about 55 MB of LLVM loaded, and several times the CPU
-// time of SDL's own software renderer for our flat 2D frames.
+// drawing on the CPU (llvmpipe): about 55 MB of LLVM loaded, and more CPU time
+// than SDL's own software renderer for our flat 2D frames (measured at
+// 1280x720 under Xvfb; see README's figures).
 bool HasGraphicsDevice() {
 #ifdef __linux__
   std::error_code ignored;
@@ -55,9 +56,13 @@ bool HasGraphicsDevice() {
 #endif
 }
 
+// A renderer asked for by name (SDL_RENDER_DRIVER) is taken as asked, so the
+// two can be compared on any machine.
 RendererPtr MakeRenderer(SDL_Window* window) {
-  if (HasGraphicsDevice()) {
-    RendererPtr accelerated(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  const bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+  if (HasGraphicsDevice() || named) {
+    const Uint32 flags = SDL_RENDERER_PRESENTVSYNC | (named ? 0 : SDL_RENDERER_ACCELERATED);
+    RendererPtr accelerated(SDL_CreateRenderer(window, -1, flags));
     if (accelerated) return accelerated;
   }
   // SDL would otherwise open an OpenGL context of its own to decide how to
@@ -117,7 +122,8 @@ class WindowBackend final : public Backend {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    pacing_ = std::make_unique<WindowPacing>((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || SDL_strcmp(info.name, "software") == 0;
+    pacing_ = std::make_unique<WindowPacing>(!software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     drawer_ = std::make_unique<FrameDrawer>(renderer_.get());
 
     std::string whyNot;
@@ -142,7 +148,9 @@ class WindowBackend final : public Backend {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     canvasSize_ = frame.canvasSize;
     drawer_->Draw(frame, FitCanvas(frame.canvasSize, width, height));
+    const double wall = WindowPacing::Now(), cpu = WindowPacing::ThreadCpuSeconds();
     SDL_RenderPresent(renderer_.get());
+    pacing_->PresentTook(WindowPacing::Now() - wall, WindowPacing::ThreadCpuSeconds() - cpu);
   }
 
   bool SaveScreenshot(const DrawList& frame, const std::string& pngPath, std::string& error) override {

@@ -3,30 +3,31 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
 
 namespace eng {
 namespace {
 
 constexpr Uint32 kMinimisedNapMs = 50;
-// About two seconds of refreshes: long enough that a few slow frames (a scene
-// loading) stay outliers, short enough that a display without real vsync is
-// noticed before anyone feels it.
-constexpr std::size_t kRefreshSample = 120;
+// About two seconds of presents: long enough that a few slow frames (a scene
+// loading) stay outliers, short enough to be decided before anyone feels it.
+constexpr std::size_t kPresentSample = 120;
+// A present that spends this long neither drawing nor handing over is
+// waiting for the display. Drawing itself is CPU time, so a renderer that
+// rasterises during the present (as SDL's software one does) does not count.
+constexpr double kWaitingSeconds = 0.002;
 
-// A steady vsync has its middle 80% of intervals within half a refresh of each
-// other, at a rate some display has (20 to 400 Hz).
-bool LooksLikeVsync(std::vector<double> intervals) {
-  std::sort(intervals.begin(), intervals.end());
-  const double low = intervals[intervals.size() / 10];
-  const double median = intervals[intervals.size() / 2];
-  const double high = intervals[intervals.size() * 9 / 10];
-  return median >= 1.0 / 400 && median <= 1.0 / 20 && high - low <= 0.5 * median;
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
 }  // namespace
 
-WindowPacing::WindowPacing(bool vsyncPacesPresents) : vsyncPaces_(vsyncPacesPresents) {
-  refreshIntervals_.reserve(kRefreshSample);
+WindowPacing::WindowPacing(bool vsyncOffered) : mayTrustVsync_(vsyncOffered && ThreadCpuSeconds() >= 0) {
+  waits_.reserve(kPresentSample);
 }
 
 int WindowPacing::WaitForGameFrames(bool minimised) {
@@ -38,10 +39,7 @@ int WindowPacing::WaitForGameFrames(bool minimised) {
   if (!started_) {
     pacer_.Start(now);
     started_ = true;
-  } else if (vsyncPaces_) {
-    WatchRefresh(now - lastWait_);
   }
-  lastWait_ = now;
   if (vsyncPaces_) return pacer_.FramesDue(now);
   for (;;) {
     const int due = pacer_.FramesDue(now);
@@ -51,31 +49,42 @@ int WindowPacing::WaitForGameFrames(bool minimised) {
   }
 }
 
-void WindowPacing::Restart() {
-  started_ = false;
-  refreshIntervals_.clear();
+// Sleeping, presents are measured until a sample says whether they wait for
+// the display; letting vsync pace, they are watched so that a driver that
+// stops waiting (a compositor, a remote desktop) is noticed.
+void WindowPacing::PresentTook(double wallSeconds, double cpuSeconds) {
+  if (!mayTrustVsync_) return;
+  waits_.push_back(std::max(0.0, wallSeconds - cpuSeconds));
+  if (waits_.size() < kPresentSample) return;
+  const bool waited = Median(waits_) >= kWaitingSeconds;
+  waits_.clear();
+  if (vsyncPaces_ && !waited) mayTrustVsync_ = false;
+  vsyncPaces_ = waited && mayTrustVsync_;
 }
 
-// Some drivers accept vsync and then ignore it (virtual displays, remote
-// desktops, a compositor that stops blocking). Once that shows, sleeping takes
-// over for the rest of the run rather than flipping back and forth.
-void WindowPacing::WatchRefresh(double interval) {
-  refreshIntervals_.push_back(interval);
-  if (refreshIntervals_.size() < kRefreshSample) return;
-  vsyncPaces_ = LooksLikeVsync(refreshIntervals_);
-  refreshIntervals_.clear();
+void WindowPacing::Restart() {
+  started_ = false;
+  waits_.clear();
 }
 
 double WindowPacing::Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// SDL_Delay may oversleep by a millisecond or so, so it sleeps to about a
-// millisecond before the deadline and a short yielding wait does the rest.
+double WindowPacing::ThreadCpuSeconds() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec t{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+#endif
+  return -1;
+}
+
+// One sleep to the deadline, to the microsecond. Waking a little late costs
+// nothing: the pacer counts the time, so no frame is lost and none drifts. A
+// wait that spins or yields would cost a millisecond of CPU every frame.
 void WindowPacing::SleepUntil(double deadline) {
-  const double coarse = deadline - Now() - 0.001;
-  if (coarse > 0) SDL_Delay(static_cast<Uint32>(coarse * 1000 + 0.5));
-  while (Now() < deadline) SDL_Delay(0);
+  const double left = deadline - Now();
+  if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 }  // namespace eng

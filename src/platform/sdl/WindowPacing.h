@@ -6,28 +6,37 @@
 
 namespace eng {
 
-// Decides how many game frames a window's loop runs per present. With working
-// vsync the present blocks until the next refresh, so this only counts what
-// real time asks for. Without it, or when presents return at a rate no display
-// has, it sleeps until the next game frame is due.
+// Decides how many game frames a window's loop runs per present. By default
+// it sleeps until the next game frame is due, so the window presents at most
+// once per game frame. Only when the renderer offers vsync and its presents
+// are then measured to wait for the display does it let vsync pace the loop,
+// presenting every refresh (the same drawing when no game frame is due); if
+// they stop waiting, sleeping takes over for the rest of the run.
 class WindowPacing {
  public:
-  explicit WindowPacing(bool vsyncPacesPresents);
+  // `vsyncOffered`: the renderer says its presents wait for the display. A
+  // software renderer's say-so is not enough: SDL's claims vsync and never waits.
+  explicit WindowPacing(bool vsyncOffered);
 
   int WaitForGameFrames(bool minimised);
+  // How long one present took, on the wall clock and in this thread's CPU time.
+  void PresentTook(double wallSeconds, double cpuSeconds);
   // After the window was restored: the time it spent minimised is not owed.
   void Restart();
+  bool vsyncPaces() const { return vsyncPaces_; }
+
+  static double Now();
+  // This thread's CPU time, or a negative number where the system cannot tell.
+  static double ThreadCpuSeconds();
 
  private:
-  void WatchRefresh(double interval);
-  static double Now();
   static void SleepUntil(double deadline);
 
   FramePacer pacer_;
   bool started_ = false;
-  bool vsyncPaces_;
-  double lastWait_ = 0;
-  std::vector<double> refreshIntervals_;
+  bool mayTrustVsync_;
+  bool vsyncPaces_ = false;
+  std::vector<double> waits_;  // how long recent presents waited beyond their work
 };
 
 }  // namespace eng
