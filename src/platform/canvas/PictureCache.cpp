@@ -21,8 +21,9 @@ namespace {
 // holds more than three textures of it.
 constexpr double kSizeTolerance = 0.10;
 constexpr std::size_t kRastersPerPicture = 3;
-// Every raster of the game's scenes at 1280x720 takes about a third of this,
-// and a fullscreen 4K window about all of it.
+// The rasters kept at once, in bytes: a bound on the window's memory however
+// long it runs; a picture dropped for lack of room is rasterised again when
+// it is next drawn.
 constexpr std::size_t kRasterBudgetBytes = 48u << 20;
 
 bool EndsWithSvg(const std::string& path) {
