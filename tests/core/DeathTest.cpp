@@ -71,7 +71,7 @@ TEST(Death, ReducedFlashingDimsSlowlyAndShakesLess) {
     std::vector<eng::Vec3> shake;
   };
   const auto die = [](int32_t reduceFlashing) {
-    RunManagerScene s;
+    GameScene s({.runManager = RunManager::Running});
     s.gm->cameraShakeAmount = {0.2f, 0.3f, 0};
     s.BeginPlaying(GameMode::ENDLESS);
     s.gm->saveData.reduceFlashing = reduceFlashing;
@@ -89,7 +89,7 @@ TEST(Death, ReducedFlashingDimsSlowlyAndShakesLess) {
   };
   const Seen usual = die(0);
   const Seen gentle = die(1);
-  RunManagerScene defaults;
+  GameScene defaults({.runManager = RunManager::Running});
   EXPECT_EQ(usual.flash, defaults.gm->flashScreenImage->color);
   EXPECT_EQ(gentle.flash, defaults.gm->gentleFlashColor);
   ASSERT_EQ(usual.shake.size(), gentle.shake.size());

@@ -90,7 +90,7 @@ TEST_F(SavedProgress, ASaveFromBeforeTheFlashingSwitchLoadsWithItOff) {
   for (const std::string& key : kKeys)
     if (key != "orvane.reduceFlashing") store.SetInt(key, 1);
   store.SetInt("orvane.bestScore", 12);
-  RunManagerScene& s = Launch();
+  GameScene& s = Launch();
   EXPECT_FALSE(s.gm->justInstalled);
   EXPECT_EQ(s.gm->saveData.bestScore, 12);
   EXPECT_EQ(s.gm->saveData.endlessUnlocked, 1);

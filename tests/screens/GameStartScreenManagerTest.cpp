@@ -96,7 +96,7 @@ TEST_F(GameStartScreenManagerTest, TheEndlessBestShowsOnceThereIsOne) {
   screen->bestText = "best {best}";
   ShowWith(0, 0);
   EXPECT_FALSE(screen->textBest->gameObject().activeSelf());
-  world.manager->saveData.bestScore = 42;
+  world.gm->saveData.bestScore = 42;
   world.Step();
   EXPECT_TRUE(Shown(*screen->textBest));
   EXPECT_EQ(screen->textBest->text, "best 42");

@@ -160,9 +160,10 @@ TEST(InterstitialPacing, TheRunManagerQuietsTheProviderThenInitialisesIt) {
 // Our own card says, in ARCADE, which level comes and how to meet it, and
 // always how the player has done so far.
 TEST(InterstitialCard, TheGameTellsTheCardTheLevelComingAndThePlayersRecord) {
-  AdsTestScene world;
+  GameScene world(BetweenRuns());
+  world.Start();
   world.RunPast(100);
-  GameManager& gm = *world.manager;
+  GameManager& gm = *world.gm;
   for (const auto& [name, tip] : {std::pair{"The Tower's Foot", "Tap gently."},
                                   std::pair{"The Gorgon's Hall", "Mind her gaze."}}) {
     GameManager::StageArrayClass level;

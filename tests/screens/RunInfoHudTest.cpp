@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "screens/RunInfoHud.h"
-#include "screens/ScreenTestScene.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::screentest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::Shown;
+using testkit::SoundId;
 
 using GameMode = GameManager::GameMode;
 using GameState = GameManager::GameState;
@@ -30,13 +34,13 @@ class RunInfoHudTest : public ::testing::TestWithParam<Case> {};
 // The HUD line of a run, frame by frame from the run manager's fields.
 TEST_P(RunInfoHudTest, ShowsTheBestInEndlessAndTheLevelInArcade) {
   const Case& c = GetParam();
-  ScreenTestScene world;
+  GameScene world{testkit::ScreenWorld()};
   eng::GameObject* hud = world.Object("Hud");
   auto* info = hud->AddComponent<RunInfoHud>();
   info->textBest = world.Text("Best", hud);
   info->textLevel = world.Text("Level", hud);
   info->levelText = "level {level} - {name}";
-  GameManager& gm = *world.manager;
+  GameManager& gm = *world.gm;
   gm.textScore = world.Text("Score");
   for (const char* name : {"The Tower's Foot", "The Harpies' Coast"}) {
     GameManager::StageArrayClass level;
@@ -75,4 +79,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace Orvane::screentest
+}  // namespace Orvane

@@ -2,11 +2,15 @@
 
 #include <string>
 
-#include "screens/ScreenTestScene.h"
 #include "screens/StartScreenSettings.h"
+#include "testkit/GameScene.h"
 
-namespace Orvane::screentest {
+namespace Orvane {
 namespace {
+
+using testkit::GameScene;
+using testkit::Shown;
+using testkit::SoundId;
 
 // The start screen's gear and its three switches, inside the start screen
 // that the run manager shows.
@@ -41,7 +45,7 @@ class StartScreenSettingsTest : public ::testing::Test {
   bool SwitchesOpen() const { return settings->soundButtonsArea->activeSelf(); }
   bool GearShown() const { return settings->buttonSettings->gameObject().activeSelf(); }
 
-  ScreenTestScene world;
+  GameScene world{testkit::ScreenWorld()};
   eng::GameObject* screen = nullptr;
   StartScreenSettings* settings = nullptr;
   ImageArrayScript* soundFX = nullptr;
@@ -56,8 +60,8 @@ TEST_F(StartScreenSettingsTest, TheGearOpensTheSwitchesAsTheRecordIsNow) {
   EXPECT_TRUE(GearShown());
   EXPECT_FALSE(SwitchesOpen());
 
-  world.manager->saveData.musicOn = 0;
-  world.manager->saveData.reduceFlashing = 1;
+  world.gm->saveData.musicOn = 0;
+  world.gm->saveData.reduceFlashing = 1;
   Press("ButtonPressed_Settings");
   EXPECT_FALSE(GearShown());
   EXPECT_TRUE(SwitchesOpen());
@@ -89,10 +93,10 @@ TEST_F(StartScreenSettingsTest, EachSwitchFlipsItsSavedFieldAndSavesIt) {
   Press("ButtonPressed_Settings");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler);
-    const int32_t before = world.manager->saveData.*c.flag;
+    const int32_t before = world.gm->saveData.*c.flag;
     Press(c.handler);
-    EXPECT_NE(world.manager->saveData.*c.flag, before);
-    EXPECT_EQ(world.Stored().*c.flag, world.manager->saveData.*c.flag);
+    EXPECT_NE(world.gm->saveData.*c.flag, before);
+    EXPECT_EQ(world.Stored().*c.flag, world.gm->saveData.*c.flag);
     EXPECT_EQ(c.frames->shownIndex(), c.frameAfter);
     Press(c.handler);
     EXPECT_EQ(world.Stored().*c.flag, before);
@@ -100,4 +104,4 @@ TEST_F(StartScreenSettingsTest, EachSwitchFlipsItsSavedFieldAndSavesIt) {
 }
 
 }  // namespace
-}  // namespace Orvane::screentest
+}  // namespace Orvane
