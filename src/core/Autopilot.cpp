@@ -1,12 +1,7 @@
 #include "core/Autopilot.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "core/pilot/ArgusPilot.h"
 #include "core/pilot/HeroFlight.h"
 #include "core/pilot/MedusaPilot.h"
 #include "hero/PlayerScript.h"
@@ -21,13 +16,6 @@ using State = GameManager::GameState;
 // Frames between taps on screens that wait for one; slow enough that a
 // person watching can read what is shown.
 constexpr uint64_t kReadingFrames = 45;
-// How far ahead the pilot looks for harpies and bolts, and the band of
-// heights it may pick to dodge them.
-constexpr float kThreatLookahead = 7.0f;
-constexpr float kLowestTarget = -3.5f;
-constexpr float kHighestTarget = 3.5f;
-// Beyond this distance a threat no longer matters.
-constexpr float kSafeClearance = 2.0f;
 
 }  // namespace
 
@@ -40,7 +28,8 @@ bool Autopilot::WantsTap(eng::Scene& scene) {
   // now and then, like a player who has looked at it.
   if (scene.modal()) {
     ++modalFrames_;
-    return modalFrames_ % kReadingFrames == 0;
+    tapped_ = modalFrames_ % kReadingFrames == 0;
+    return tapped_;
   }
   modalFrames_ = 0;
 
@@ -52,16 +41,27 @@ bool Autopilot::WantsTap(eng::Scene& scene) {
     case State::DOING_ARCADE_FIRST_CUT_SCENE:
     case State::NEXT_ARCADE_STAGE_SUMMARY_RUN:
     case State::PET_UNLOCKED:
-      return stateFrames_ > 0 && stateFrames_ % kReadingFrames == 0;
+      tapped_ = stateFrames_ > 0 && stateFrames_ % kReadingFrames == 0;
+      break;
     case State::WAIT_FOR_FLAP:
-      haveLastY_ = false;
-      return stateFrames_ == kReadingFrames;
+      ForgetFlight();
+      tapped_ = stateFrames_ == kReadingFrames;
+      break;
     case State::PLAYING:
-      return Steer(scene, *gm);
+      tapped_ = Steer(scene, *gm);
+      break;
     default:
-      haveLastY_ = false;
-      return false;
+      ForgetFlight();
+      tapped_ = false;
+      break;
   }
+  return tapped_;
+}
+
+void Autopilot::ForgetFlight() {
+  haveLastY_ = false;
+  hazards_.Forget();
+  planner_.Forget();
 }
 
 bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
@@ -70,16 +70,27 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   const eng::Vec3 p = hero->transform().position();
   const float dt = scene.DeltaTime();
   // The hero's speed is his own business; the pilot sees it as a player
-  // would, from how far he moved in the last frame.
-  const float v = haveLastY_ ? (p.y - lastY_) / dt : 0.0f;
+  // would, from how far he moved in the last frame, or knows it from its tap.
+  float v = haveLastY_ ? (p.y - lastY_) / dt : 0.0f;
+  if (tapped_) v = hero->flapPower;
   lastY_ = p.y;
   haveLastY_ = true;
 
-  const float target = TargetHeight(scene, p.x, p.y, v);
-  return pilot::HeroFlight{hero->gravity, hero->drag, hero->flapPower, dt}.FlapsFor(p.y, v, target);
+  pilot::FlightPlanner::Hero seen{{p.x, p.y}, v, {}, {}};
+  if (const eng::Collider* body = hero->gameObject().GetComponent<eng::Collider>()) {
+    body->ComputeWorldShape(heroShape_);
+    seen.boxMin = heroShape_.min - eng::Vec2{p.x, p.y};
+    seen.boxMax = heroShape_.max - eng::Vec2{p.x, p.y};
+  }
+  argusOnField_ = argus_.Look(scene);
+  const float wanted = WantedHeight(scene, p.x, p.y, v);
+  const pilot::HeroFlight flight{hero->gravity, hero->drag, hero->flapPower, dt};
+  seenHazards_ = hazards_.Look(scene);
+  if (argusOnField_) argus_.AddBeams(seenHazards_);
+  return planner_.Tap(seen, flight, seenHazards_, wanted);
 }
 
-float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed) {
+float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -94,43 +105,9 @@ float Autopilot::TargetHeight(eng::Scene& scene, float heroX, float heroY, float
   if (pillarAhead) return gap;
   if (const auto medusa = MedusaTargetHeight(scene, heroX, heroY)) return *medusa;
   if (const auto dodge = fireballs_.TargetHeight(scene, heroX, heroY)) return *dodge;
-  if (const auto clear = ArgusTargetHeight(scene, heroY, heroSpeed)) return *clear;
+  if (argusOnField_) return argus_.TargetHeight(scene, heroY, heroSpeed);
   if (const auto fight = chimera_.TargetHeight(scene, heroY)) return *fight;
-
-  // Harpies and bolts: keep out of the way of whatever comes at the hero
-  // next, staying as close to where he is as that allows. Each one is judged
-  // by where it is and by where it will cross the hero's line, from how it
-  // moved since the last frame.
-  std::vector<float> threats;
-  std::vector<Sighting> seen;
-  const float dt = scene.DeltaTime();
-  // Pillars are read above as gaps; every other hazard is dodged.
-  for (std::string_view tag : tags::kHazards) {
-    if (tag == tags::kPillar) continue;
-    for (eng::GameObject* o : scene.FindAllWithTag(tag)) {
-      const eng::Vec3 q = o->transform().position();
-      seen.push_back({eng::Ref<eng::GameObject>(o), q});
-      if (q.x < heroX - 1.2f || q.x > heroX + kThreatLookahead) continue;
-      threats.push_back(q.y);
-      for (const Sighting& before : seen_) {
-        if (before.object.Get() != o) continue;
-        const eng::Vec3 v = (q - before.position) * (1.0f / dt);
-        if (v.x < -0.5f && q.x > heroX) threats.push_back(q.y + v.y * (q.x - heroX) / -v.x);
-      }
-    }
-  }
-  seen_ = std::move(seen);
-  if (threats.empty()) return 0.0f;
-  float best = heroY, bestClearance = -1.0f;
-  for (float c = kLowestTarget; c <= kHighestTarget; c += 0.25f) {
-    float clearance = kSafeClearance;
-    for (float t : threats) clearance = std::min(clearance, std::abs(c - t));
-    const bool better = clearance > bestClearance + 1e-3f ||
-                        (std::abs(clearance - bestClearance) <= 1e-3f &&
-                         std::abs(c - heroY) < std::abs(best - heroY));
-    if (better) best = c, bestClearance = clearance;
-  }
-  return best;
+  return 0.0f;
 }
 
 }  // namespace Orvane

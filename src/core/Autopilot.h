@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/pilot/ArgusPilot.h"
 #include "core/pilot/ChimeraPilot.h"
 #include "core/pilot/FireballDodge.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "core/pilot/FlightPlanner.h"
+#include "core/pilot/HazardWatch.h"
+#include "engine/Collider.h"
 
 
 namespace eng {
@@ -18,9 +19,10 @@ namespace Orvane {
 
 class GameManager;
 
-// Plays for the player: taps to steer the hero for the middle of the next
-// gap or away from what flies at him, and taps through the cut-scene, the level summaries and the
-// pet-unlocked screen. It never presses buttons; it only taps, like a player.
+// Plays for the player: taps to steer the hero through the next gap and clear
+// of everything that flies at him, and taps through the cut-scene, the level
+// summaries and the pet-unlocked screen. It never presses buttons; it only
+// taps, like a player.
 class Autopilot {
  public:
   // Whether to tap in the frame about to run.
@@ -28,25 +30,28 @@ class Autopilot {
 
  private:
   bool Steer(eng::Scene& scene, GameManager& gm);
-  // Where the hero should be: the middle of the gap he must pass next, off
-  // the lines of Argus's eyes, or out of the way of the harpies and bolts
-  // coming at him.
-  float TargetHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed);
+  // Where the hero should fly when nothing is in his way: the middle of the
+  // gap he must pass next, or where the boss on the field leaves him room.
+  float WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed);
+  void ForgetFlight();
 
-  // Where a harpy or bolt was last frame.
-  struct Sighting {
-    eng::Ref<eng::GameObject> object;
-    eng::Vec3 position;
-  };
-  std::vector<Sighting> seen_;
+  pilot::HazardWatch hazards_;
+  pilot::FlightPlanner planner_;
   pilot::FireballDodge fireballs_;
+  ArgusPilot argus_;
   ChimeraPilot chimera_;
+  std::vector<pilot::Hazard> seenHazards_;
+  bool argusOnField_ = false;
+  eng::WorldShape heroShape_;
 
   int32_t lastState_ = -1;
   uint64_t stateFrames_ = 0;
   uint64_t modalFrames_ = 0;
   float lastY_ = 0;
   bool haveLastY_ = false;
+  // The pilot knows its own taps: a tap sets the hero's speed after he has
+  // moved in that frame, so the next frame starts from the flap's.
+  bool tapped_ = false;
 };
 
 }  // namespace Orvane

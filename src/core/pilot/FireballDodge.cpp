@@ -78,7 +78,7 @@ std::optional<float> FireballDodge::TargetHeight(eng::Scene& scene, float heroX,
       for (const Crossing& x : crossings)
         if (std::abs(static_cast<float>(frame) * dt - x.seconds) <= kCrossingFrames * dt)
           clearance = std::min(clearance, std::abs(y - x.height));
-      flight.Step(y, speed, c);
+      flight.Step(y, speed, flight.FlapsFor(y, speed, c));
     }
     return clearance - kMiddlePull * std::abs(c);
   };

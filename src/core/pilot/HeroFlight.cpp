@@ -16,17 +16,16 @@ bool HeroFlight::FlapsFor(float y, float v, float target) const {
   if (y > target + kHighMargin) return false;
   float lowest = y;
   for (int i = 0; i < kLookaheadFrames; ++i) {
-    v = (v + gravity) * drag;
-    y += v * frameSeconds;
+    Step(y, v, false);
     lowest = std::min(lowest, y);
   }
   return lowest < target - kSinkMargin;
 }
 
-void HeroFlight::Step(float& y, float& v, float target) const {
-  if (FlapsFor(y, v, target)) v = flapPower;
+void HeroFlight::Step(float& y, float& v, bool tap) const {
   v = (v + gravity) * drag;
   y += v * frameSeconds;
+  if (tap) v = flapPower;
 }
 
 }  // namespace Orvane::pilot

@@ -1,0 +1,95 @@
+#include "core/pilot/FlightPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvane::pilot {
+
+namespace {
+
+constexpr int kHorizonFrames = 90;
+// The heights tried, from just above the floor to just below the ceiling.
+constexpr float kLowestTarget = -4.6f;
+constexpr float kHighestTarget = 4.8f;
+constexpr float kTargetStep = 0.2f;
+// Room kept around each hazard, more the further ahead, since a guess from
+// a few frames of flight grows less sure with time.
+constexpr float kSideMargin = 0.15f;
+constexpr float kSideMarginPerSecond = 0.1f;
+constexpr float kHeightMargin = 0.08f;
+constexpr float kHeightMarginPerSecond = 0.05f;
+// A touch costs this much, less a little for each frame it is further off,
+// so that if every way touches something the pilot takes the latest; a touch
+// that ends the run is worse than any other.
+constexpr float kTouch = -1000.0f;
+constexpr float kDeath = -100000.0f;
+constexpr float kPerFrameLater = 10.0f;
+// Beyond the margins, clearance up to this much is worth having.
+constexpr float kEnoughClearance = 0.5f;
+constexpr float kClearanceWeight = 4.0f;
+// Per unit between a way's height and the wanted one.
+constexpr float kWantedWeight = 0.3f;
+// Keeping last frame's way is worth this much, so that the pilot does not
+// dither between two ways that look alike.
+constexpr float kKeepBonus = 0.15f;
+
+}  // namespace
+
+bool FlightPlanner::Tap(const Hero& hero, const HeroFlight& flight,
+                        const std::vector<Hazard>& hazards, float wanted) {
+  PlotBands(hero, hazards, flight.frameSeconds);
+  const auto scoreOf = [&](float c) {
+    float score = Score(hero, flight, c) - kWantedWeight * std::abs(c - wanted);
+    if (haveChoice_ && std::abs(c - choice_) < kTargetStep / 2) score += kKeepBonus;
+    return score;
+  };
+  // The wanted height itself is tried too, so that with nothing near the
+  // pilot flies exactly at it.
+  float best = wanted, bestScore = scoreOf(wanted);
+  for (float c = kLowestTarget; c <= kHighestTarget + 1e-4f; c += kTargetStep) {
+    const float score = scoreOf(c);
+    if (score > bestScore) best = c, bestScore = score;
+  }
+  choice_ = best;
+  haveChoice_ = true;
+  return flight.FlapsFor(hero.position.y, hero.speed, best);
+}
+
+void FlightPlanner::PlotBands(const Hero& hero, const std::vector<Hazard>& hazards, float dt) {
+  bands_.clear();
+  firstBand_.clear();
+  for (int f = 1; f <= kHorizonFrames; ++f) {
+    firstBand_.push_back(static_cast<uint32_t>(bands_.size()));
+    const float t = static_cast<float>(f) * dt;
+    const float side = kSideMargin + kSideMarginPerSecond * t;
+    const float height = kHeightMargin + kHeightMarginPerSecond * t;
+    const float left = hero.position.x + hero.boxMin.x - side;
+    const float right = hero.position.x + hero.boxMax.x + side;
+    for (const Hazard& h : hazards) {
+      if (t < h.from || t > h.until) continue;
+      const eng::Vec2 lo = h.MinAt(t), hi = h.MaxAt(t);
+      if (hi.x < left || lo.x > right) continue;
+      // The edges of the field do not move: no guess, no growing margin.
+      const float room = h.deadly ? kHeightMargin : height;
+      bands_.push_back({lo.y - hero.boxMax.y - room, hi.y - hero.boxMin.y + room, h.deadly});
+    }
+  }
+  firstBand_.push_back(static_cast<uint32_t>(bands_.size()));
+}
+
+float FlightPlanner::Score(const Hero& hero, const HeroFlight& flight, float target) const {
+  float y = hero.position.y, v = hero.speed;
+  float clearance = kEnoughClearance;
+  for (int f = 0; f < kHorizonFrames; ++f) {
+    flight.Step(y, v, flight.FlapsFor(y, v, target));
+    for (uint32_t b = firstBand_[f]; b < firstBand_[f + 1]; ++b) {
+      const Band& band = bands_[b];
+      if (y > band.low && y < band.high)
+        return (band.deadly ? kDeath : kTouch) + kPerFrameLater * static_cast<float>(f);
+      clearance = std::min(clearance, std::max(band.low - y, y - band.high));
+    }
+  }
+  return kClearanceWeight * clearance;
+}
+
+}  // namespace Orvane::pilot

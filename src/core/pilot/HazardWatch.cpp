@@ -1,0 +1,69 @@
+#include "core/pilot/HazardWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Tags.h"
+#include "engine/Scene.h"
+
+namespace Orvane::pilot {
+
+namespace {
+
+// A box that moved further than this in one frame has jumped, not flown:
+// its earlier frames say nothing of where it goes next.
+constexpr float kJump = 1.5f;
+
+bool Jumped(eng::Vec2 a, eng::Vec2 b) {
+  return std::abs(a.x - b.x) > kJump || std::abs(a.y - b.y) > kJump;
+}
+
+}  // namespace
+
+const std::vector<Hazard>& HazardWatch::Look(eng::Scene& scene) {
+  hazards_.clear();
+  nextTracks_.clear();
+  const float dt = scene.DeltaTime();
+  const auto watch = [&](std::string_view tag, bool deadly) {
+    for (eng::GameObject* o : scene.FindAllWithTag(tag)) {
+      const eng::Collider* collider = o->GetComponent<eng::Collider>();
+      if (collider && collider->enabled()) See(*o, *collider, dt, deadly);
+    }
+  };
+  for (std::string_view tag : tags::kHazards) watch(tag, false);
+  watch(tags::kOutOfBounds, true);
+  std::swap(tracks_, nextTracks_);
+  return hazards_;
+}
+
+void HazardWatch::See(eng::GameObject& object, const eng::Collider& collider, float dt,
+                      bool deadly) {
+  collider.ComputeWorldShape(shape_);
+  const auto before = std::find_if(tracks_.begin(), tracks_.end(),
+                                   [&](const Track& t) { return t.object.Get() == &object; });
+  Track track;
+  if (before != tracks_.end() && !Jumped(before->mins[before->newest], shape_.min) &&
+      !Jumped(before->maxes[before->newest], shape_.max))
+    track = *before;
+  else
+    track.object = &object;
+  track.newest = (track.newest + 1) % kHistory;
+  track.mins[track.newest] = shape_.min;
+  track.maxes[track.newest] = shape_.max;
+  track.frames = std::min(track.frames + 1, kHistory);
+
+  Hazard h{shape_.min, shape_.max};
+  h.deadly = deadly;
+  h.object = &object;
+  if (track.frames > 1) {
+    const int span = track.frames - 1;
+    const int oldest = (track.newest + kHistory - span) % kHistory;
+    const float perSecond = 1.0f / (static_cast<float>(span) * dt);
+    h.minVelocity = (shape_.min - track.mins[oldest]) * perSecond;
+    h.maxVelocity = (shape_.max - track.maxes[oldest]) * perSecond;
+  }
+  hazards_.push_back(h);
+  nextTracks_.push_back(track);
+}
+
+}  // namespace Orvane::pilot
