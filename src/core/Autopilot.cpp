@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "core/pilot/HeroFlight.h"
-#include "core/pilot/MedusaPilot.h"
 #include "hero/PlayerScript.h"
 #include "engine/Scene.h"
 
@@ -20,8 +19,11 @@ constexpr uint64_t kReadingFrames = 45;
 }  // namespace
 
 bool Autopilot::WantsTap(eng::Scene& scene) {
-  eng::GameObject* o = scene.FindWithTag(tags::kGameManager);
-  GameManager* gm = o ? o->GetComponent<GameManager>() : nullptr;
+  if (!gameManager_) {
+    eng::GameObject* o = scene.FindWithTag(tags::kGameManager);
+    gameManager_ = o ? o->GetComponent<GameManager>() : nullptr;
+  }
+  GameManager* gm = gameManager_.Get();
   if (!gm) return false;
 
   // A card or view over the game waits for a tap of its own; give it one
@@ -83,14 +85,17 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
     seen.boxMax = heroShape_.max - eng::Vec2{p.x, p.y};
   }
   argusOnField_ = argus_.Look(scene);
-  const float wanted = WantedHeight(scene, p.x, p.y, v);
-  const pilot::HeroFlight flight{hero->gravity, hero->drag, hero->flapPower, dt};
+  medusaOnField_ = medusa_.Look(scene);
+  const float wanted = WantedHeight(scene, gm, p.x, p.y, v);
+  const pilot::HeroFlight flight(hero->gravity, hero->drag, hero->flapPower, dt);
   seenHazards_ = hazards_.Look(scene);
   if (argusOnField_) argus_.AddBeams(seenHazards_);
+  if (medusaOnField_) medusa_.AddGaze(seenHazards_);
   return planner_.Tap(seen, flight, seenHazards_, wanted);
 }
 
-float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed) {
+float Autopilot::WantedHeight(eng::Scene& scene, const GameManager& gm, float heroX, float heroY,
+                              float heroSpeed) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -103,8 +108,8 @@ float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float
     pillarAhead = true;
   }
   if (pillarAhead) return gap;
-  if (const auto medusa = MedusaTargetHeight(scene, heroX, heroY)) return *medusa;
-  if (const auto dodge = fireballs_.TargetHeight(scene, heroX, heroY)) return *dodge;
+  if (const auto medusa = medusa_.TargetHeight(heroX, heroY)) return *medusa;
+  if (const auto dodge = fireballs_.TargetHeight(scene, gm, heroX, heroY)) return *dodge;
   if (argusOnField_) return argus_.TargetHeight(scene, heroY, heroSpeed);
   if (const auto fight = chimera_.TargetHeight(scene, heroY)) return *fight;
   return 0.0f;

@@ -39,19 +39,17 @@ constexpr float kBehindMargin = 0.8f;
 constexpr float kLookahead = 14.0f;
 constexpr float kLeftwardSpeed = 0.5f;
 
-const GameManager* FireballStage(eng::Scene& scene) {
-  eng::GameObject* o = scene.FindWithTag(tags::kGameManager);
-  const GameManager* gm = o ? o->GetComponent<GameManager>() : nullptr;
-  if (!gm || gm->CurrentStages().empty() || !gm->orvane) return nullptr;
-  const StageType type = gm->CurrentStage().type;
-  return type == StageType::PHOENIX || type == StageType::DRAGON ? gm : nullptr;
+bool FireballStage(const GameManager& gm) {
+  if (gm.CurrentStages().empty() || !gm.orvane) return false;
+  const StageType type = gm.CurrentStage().type;
+  return type == StageType::PHOENIX || type == StageType::DRAGON;
 }
 
 }  // namespace
 
-std::optional<float> FireballDodge::TargetHeight(eng::Scene& scene, float heroX, float heroY) {
-  const GameManager* gm = FireballStage(scene);
-  if (!gm) {
+std::optional<float> FireballDodge::TargetHeight(eng::Scene& scene, const GameManager& gm,
+                                                float heroX, float heroY) {
+  if (!FireballStage(gm)) {
     seen_.clear();
     haveLast_ = false;
     haveTarget_ = false;
@@ -65,8 +63,8 @@ std::optional<float> FireballDodge::TargetHeight(eng::Scene& scene, float heroX,
   haveTarget_ = haveTarget_ && !crossings.empty();
   if (crossings.empty()) return 0.0f;
 
-  const PlayerScript& hero = *gm->orvane;
-  const HeroFlight flight{hero.gravity, hero.drag, hero.flapPower, dt};
+  const PlayerScript& hero = *gm.orvane;
+  const HeroFlight flight(hero.gravity, hero.drag, hero.flapPower, dt);
   int lastFrame = 0;
   for (const Crossing& x : crossings)
     lastFrame = std::max(lastFrame, static_cast<int>(x.seconds / dt) + kCrossingFrames);

@@ -11,6 +11,10 @@ namespace eng {
 class Scene;
 }
 
+namespace Orvane {
+class GameManager;
+}
+
 namespace Orvane::pilot {
 
 // The pilot's eye for the phoenix's and the dragon's fireballs. Each one is
@@ -23,7 +27,8 @@ class FireballDodge {
  public:
   // Where the hero should be while a phoenix or dragon stage runs; nothing
   // in other stages, which the pilot's other rules steer.
-  std::optional<float> TargetHeight(eng::Scene& scene, float heroX, float heroY);
+  std::optional<float> TargetHeight(eng::Scene& scene, const GameManager& gm, float heroX,
+                                    float heroY);
 
  private:
   struct Sighting {

@@ -37,18 +37,20 @@ constexpr float kKeepBonus = 0.15f;
 
 bool FlightPlanner::Tap(const Hero& hero, const HeroFlight& flight,
                         const std::vector<Hazard>& hazards, float wanted) {
-  PlotBands(hero, hazards, flight.frameSeconds);
+  PlotBands(hero, hazards, flight.frameSeconds());
   const auto scoreOf = [&](float c) {
     float score = Score(hero, flight, c) - kWantedWeight * std::abs(c - wanted);
     if (haveChoice_ && std::abs(c - choice_) < kTargetStep / 2) score += kKeepBonus;
     return score;
   };
-  // The wanted height itself is tried too, so that with nothing near the
-  // pilot flies exactly at it.
+  // The wanted height is tried first: where nothing comes near it, no other
+  // way can be better.
   float best = wanted, bestScore = scoreOf(wanted);
-  for (float c = kLowestTarget; c <= kHighestTarget + 1e-4f; c += kTargetStep) {
-    const float score = scoreOf(c);
-    if (score > bestScore) best = c, bestScore = score;
+  if (Score(hero, flight, wanted) < kClearanceWeight * kEnoughClearance) {
+    for (float c = kLowestTarget; c <= kHighestTarget + 1e-4f; c += kTargetStep) {
+      const float score = scoreOf(c);
+      if (score > bestScore) best = c, bestScore = score;
+    }
   }
   choice_ = best;
   haveChoice_ = true;
@@ -58,6 +60,17 @@ bool FlightPlanner::Tap(const Hero& hero, const HeroFlight& flight,
 void FlightPlanner::PlotBands(const Hero& hero, const std::vector<Hazard>& hazards, float dt) {
   bands_.clear();
   firstBand_.clear();
+  // What ends the run is the edge of the field: it does not move, so it is
+  // kept as the lowest and highest heights he may fly at.
+  floor_ = -Hazard::kForever;
+  ceiling_ = Hazard::kForever;
+  for (const Hazard& h : hazards) {
+    if (!h.deadly) continue;
+    if (h.min.y > hero.position.y)
+      ceiling_ = std::min(ceiling_, h.min.y - hero.boxMax.y - kHeightMargin);
+    else
+      floor_ = std::max(floor_, h.max.y - hero.boxMin.y + kHeightMargin);
+  }
   for (int f = 1; f <= kHorizonFrames; ++f) {
     firstBand_.push_back(static_cast<uint32_t>(bands_.size()));
     const float t = static_cast<float>(f) * dt;
@@ -66,12 +79,10 @@ void FlightPlanner::PlotBands(const Hero& hero, const std::vector<Hazard>& hazar
     const float left = hero.position.x + hero.boxMin.x - side;
     const float right = hero.position.x + hero.boxMax.x + side;
     for (const Hazard& h : hazards) {
-      if (t < h.from || t > h.until) continue;
+      if (h.deadly || t < h.from || t > h.until) continue;
       const eng::Vec2 lo = h.MinAt(t), hi = h.MaxAt(t);
       if (hi.x < left || lo.x > right) continue;
-      // The edges of the field do not move: no guess, no growing margin.
-      const float room = h.deadly ? kHeightMargin : height;
-      bands_.push_back({lo.y - hero.boxMax.y - room, hi.y - hero.boxMin.y + room, h.deadly});
+      bands_.push_back({lo.y - hero.boxMax.y - height, hi.y - hero.boxMin.y + height});
     }
   }
   firstBand_.push_back(static_cast<uint32_t>(bands_.size()));
@@ -82,11 +93,13 @@ float FlightPlanner::Score(const Hero& hero, const HeroFlight& flight, float tar
   float clearance = kEnoughClearance;
   for (int f = 0; f < kHorizonFrames; ++f) {
     flight.Step(y, v, flight.FlapsFor(y, v, target));
+    const float later = kPerFrameLater * static_cast<float>(f);
+    if (y <= floor_ || y >= ceiling_) return kDeath + later;
+    clearance = std::min({clearance, y - floor_, ceiling_ - y});
     for (uint32_t b = firstBand_[f]; b < firstBand_[f + 1]; ++b) {
       const Band& band = bands_[b];
-      if (y > band.low && y < band.high)
-        return (band.deadly ? kDeath : kTouch) + kPerFrameLater * static_cast<float>(f);
-      clearance = std::min(clearance, std::max(band.low - y, y - band.high));
+      if (y > band.low && y < band.high) return kTouch + later;
+      clearance = std::min(clearance, y < band.low ? band.low - y : y - band.high);
     }
   }
   return kClearanceWeight * clearance;

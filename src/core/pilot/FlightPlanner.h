@@ -35,7 +35,6 @@ class FlightPlanner {
   // frame to come.
   struct Band {
     float low, high;
-    bool deadly;
   };
   void PlotBands(const Hero& hero, const std::vector<Hazard>& hazards, float dt);
   float Score(const Hero& hero, const HeroFlight& flight, float target) const;
@@ -43,6 +42,8 @@ class FlightPlanner {
   std::vector<Band> bands_;
   // bands_[firstBand_[f]] up to bands_[firstBand_[f + 1]] are frame f + 1's.
   std::vector<uint32_t> firstBand_;
+  // The lowest and highest heights of his middle that keep him on the field.
+  float floor_ = 0, ceiling_ = 0;
   float choice_ = 0;
   bool haveChoice_ = false;
 };

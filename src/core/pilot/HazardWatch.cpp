@@ -24,14 +24,14 @@ const std::vector<Hazard>& HazardWatch::Look(eng::Scene& scene) {
   hazards_.clear();
   nextTracks_.clear();
   const float dt = scene.DeltaTime();
-  const auto watch = [&](std::string_view tag, bool deadly) {
-    for (eng::GameObject* o : scene.FindAllWithTag(tag)) {
-      const eng::Collider* collider = o->GetComponent<eng::Collider>();
-      if (collider && collider->enabled()) See(*o, *collider, dt, deadly);
-    }
-  };
-  for (std::string_view tag : tags::kHazards) watch(tag, false);
-  watch(tags::kOutOfBounds, true);
+  // One pass over the scene: it is looked at every frame.
+  for (const auto& o : scene.objects()) {
+    if (o->tag().empty() || !o->activeInHierarchy()) continue;
+    const bool deadly = o->tag() == tags::kOutOfBounds;
+    if (!deadly && std::ranges::find(tags::kHazards, o->tag()) == tags::kHazards.end()) continue;
+    const eng::Collider* collider = o->GetComponent<eng::Collider>();
+    if (collider && collider->enabled()) See(*o, *collider, dt, deadly);
+  }
   std::swap(tracks_, nextTracks_);
   return hazards_;
 }

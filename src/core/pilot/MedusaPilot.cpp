@@ -4,8 +4,10 @@
 
 #include "core/Tags.h"
 #include "enemies/medusa/MedusaScript.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "presentation/SpriteArrayScript.h"
 
 namespace Orvane {
 
@@ -26,6 +28,11 @@ constexpr float kSinkBelowTarget = 0.2f;
 constexpr float kRiseAboveTarget = 0.9f;
 // Once she is this far behind him her charge is over for him.
 constexpr float kChargePassed = 1.5f;
+// Her head's look while she gazes; the snakes rear this long before the beam
+// grows, and the pilot counts it there a little early and a little longer.
+constexpr int kHeadGazing = 1;
+constexpr float kWindUpSeconds = 0.2f;
+constexpr float kSlackSeconds = 2.0f / 60;
 
 // Clear of something `halfHeight` either side of `lineY`: above it unless
 // there is no room there or the hero is already well below it.
@@ -40,16 +47,24 @@ float OffTheLine(float lineY, float halfHeight, float heroY) {
 
 }  // namespace
 
-std::optional<float> MedusaTargetHeight(eng::Scene& scene, float heroX, float heroY) {
+bool MedusaPilot::Look(eng::Scene& scene) {
   eng::GameObject* o = scene.FindWithTag(tags::kMedusa);
-  const MedusaScript* medusa = o ? o->GetComponent<MedusaScript>() : nullptr;
-  if (!medusa) return std::nullopt;
-  const eng::Vec3 p = o->transform().position();
-  switch (medusa->state) {
+  medusa_ = o ? o->GetComponent<MedusaScript>() : nullptr;
+  frameSeconds_ = scene.DeltaTime();
+  const SpriteArrayScript* head = medusa_ ? medusa_->spriteArrayScriptHead.Get() : nullptr;
+  const bool gazing = head && head->shownIndex() == kHeadGazing;
+  framesGazing_ = gazing ? framesGazing_ + 1 : 0;
+  return medusa_ != nullptr;
+}
+
+std::optional<float> MedusaPilot::TargetHeight(float heroX, float heroY) const {
+  if (!medusa_) return std::nullopt;
+  const eng::Vec3 p = medusa_->transform().position();
+  switch (medusa_->state) {
     case MedusaState::FIGHTING:
-      if (!medusa->Attacking()) return std::nullopt;
+      if (framesGazing_ == 0) return std::nullopt;
       // She holds her height while she gazes, and so does the beam.
-      return OffTheLine(medusa->transformLaser->position().y, kBeamHalfHeight, heroY);
+      return OffTheLine(medusa_->transformLaser->position().y, kBeamHalfHeight, heroY);
     case MedusaState::EXIT_INIT:
     case MedusaState::EXIT_RUN:
     case MedusaState::EXIT_CLEANUP:
@@ -58,7 +73,7 @@ std::optional<float> MedusaTargetHeight(eng::Scene& scene, float heroX, float he
       return 0.0f;
     case MedusaState::FINAL_ATTACK_INIT:
     case MedusaState::FINAL_ATTACK_RUN: {
-      const eng::Vec3 v = medusa->ChargeVelocity();
+      const eng::Vec3 v = medusa_->ChargeVelocity();
       if (p.x < heroX - kChargePassed || v.x >= 0) return std::nullopt;
       const float lineY = p.y + v.y * (heroX - p.x) / v.x;
       return OffTheLine(lineY, kCoilRadius, heroY);
@@ -66,6 +81,28 @@ std::optional<float> MedusaTargetHeight(eng::Scene& scene, float heroX, float he
     default:
       return std::nullopt;
   }
+}
+
+void MedusaPilot::AddGaze(std::vector<pilot::Hazard>& hazards) const {
+  if (!medusa_ || framesGazing_ == 0) return;
+  const eng::Transform* gaze = medusa_->transformLaser.Get();
+  const auto* beam = gaze ? gaze->gameObject().GetComponentInChildren<eng::BoxCollider>() : nullptr;
+  if (!beam) return;
+  // The beam grows out of her eyes over the first half of the gaze, then
+  // widens: the pilot counts it at its full width from the start, growing
+  // at the pace that brings it to its full length in time.
+  const eng::Vec3 eyes = gaze->position();
+  const eng::Vec3 full = medusa_->laserEndScale_2;
+  const float length = beam->size.x * full.x, halfHeight = beam->size.y * full.y / 2;
+  const float gazed = static_cast<float>(framesGazing_) * frameSeconds_;
+  const float grows = kWindUpSeconds - gazed - kSlackSeconds;
+  const float growSpeed = length / (medusa_->fullLaserTime / 2);
+  pilot::Hazard h{{eyes.x + growSpeed * grows, eyes.y - halfHeight},
+                  {eyes.x, eyes.y + halfHeight}};
+  h.minVelocity = {-growSpeed, 0};
+  h.from = std::max(grows, 0.0f);
+  h.until = kWindUpSeconds + medusa_->fullLaserTime - gazed + kSlackSeconds;
+  hazards.push_back(h);
 }
 
 }  // namespace Orvane

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
+
+#include "core/pilot/HazardWatch.h"
 
 namespace eng {
 class Scene;
@@ -8,10 +11,26 @@ class Scene;
 
 namespace Orvane {
 
-// Where the pilot wants the hero while Medusa fights: off the line of her
-// gaze while it grows, in the open while she spins, and off the line of her
-// charge once it is aimed. Nothing when she is not there or has nothing
-// coming at him, so that the pilot's other rules decide.
-std::optional<float> MedusaTargetHeight(eng::Scene& scene, float heroX, float heroY);
+class MedusaScript;
+
+// How the pilot reads Medusa: off the line of her gaze while it grows, in
+// the open while she spins, and off the line of her charge once it is aimed.
+// Her snakes rear a moment before the beam grows out of her eyes along the
+// line she holds: from then on the pilot counts the beam as coming.
+class MedusaPilot {
+ public:
+  // Watches her for this frame; false when she is not on the field.
+  bool Look(eng::Scene& scene);
+  // Where the hero should fly, or nothing when she has nothing coming at
+  // him, so that the pilot's other rules decide.
+  std::optional<float> TargetHeight(float heroX, float heroY) const;
+  // Adds the beam of a gaze that has begun, at its full length and width.
+  void AddGaze(std::vector<pilot::Hazard>& hazards) const;
+
+ private:
+  const MedusaScript* medusa_ = nullptr;  // this frame's only
+  int framesGazing_ = 0;
+  float frameSeconds_ = 0;
+};
 
 }  // namespace Orvane
