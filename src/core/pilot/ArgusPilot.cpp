@@ -1,6 +1,7 @@
 #include "core/pilot/ArgusPilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Tags.h"
@@ -14,29 +15,40 @@ namespace Orvane {
 
 namespace {
 
-// The pilot's flaps keep the hero bobbing in a band about this far above
-// the height it aims for, this tall either side of its middle.
-constexpr float kSteerBias = 0.75f;
-constexpr float kSteerSwing = 0.45f;
-// The middles of that band that keep the hero off the edges of the field.
-constexpr float kLowest = -3.4f;
-constexpr float kHighest = 4.3f;
-// Half a beam, half the hero, his swing and a little room.
-constexpr float kBeamClearance = 0.24f + 0.4f + kSteerSwing + 0.15f;
-// Further than this from an eye is as good as anywhere.
+// The pilot's flaps keep the hero bobbing about this far above the height
+// it aims for.
+constexpr float kSteerBias = 0.55f;
+// The heights of his middle that keep him off the edges of the field.
+constexpr float kLowest = -4.65f;
+constexpr float kHighest = 4.95f;
+// Half a swollen beam, half the hero and a little: his middle must be this
+// far from a line.
+constexpr float kBeamClearance = 0.24f + 0.46f + 0.08f;
+// The gaps are followed for this long, at this step; the hero aims for
+// the middle a gap will have this soon.
+constexpr float kLookSeconds = 2.0f;
+constexpr float kLookStep = 0.25f;
+constexpr float kAimSeconds = 0.3f;
+constexpr float kRingLookSeconds = 0.5f;
+// More room than this in a gap is as good as any; with less than the
+// second he cannot bob there, and only flies through.
 constexpr float kEnough = 2.0f;
-constexpr float kStep = 0.05f;
+constexpr float kCramped = 1.1f;
+constexpr float kCrampedCost = 3.0f;
+// Per unit the hero must fly to reach a gap, and for each line he must
+// cross: never one about to fire or firing, since he would be in its way.
+constexpr float kTravelWeight = 0.1f;
+constexpr float kCrossOpen = 0.3f;
+constexpr float kCrossDanger = 20.0f;
 // The hero's gravity: 0.27 units per second, every frame.
 constexpr float kFall = 0.27f * 60;
 // An eye stays shut this long before it fires; the pilot expects the beam a
 // little early.
 constexpr float kShutSeconds = 0.5f;
 constexpr float kEarly = 2.0f / 60;
-
-struct Line {
-  float y;
-  bool dangerous;  // shut and swelling, or firing
-};
+// Once split, each eye swings this far either side of its own height.
+constexpr float kSwing = 1.0f;
+constexpr size_t kMaxLines = 3;
 
 }  // namespace
 
@@ -44,13 +56,16 @@ bool ArgusPilot::Look(eng::Scene& scene) {
   const eng::GameObject* argus = scene.FindWithTag(tags::kArgus);
   if (!argus) {
     eyes_.clear();
+    fired_ = false;
     return false;
   }
   frameSeconds_ = scene.DeltaTime();
+  const auto* manager = argus->GetComponent<ArgusManagerScript>();
+  split_ = manager && manager->argusState >= ArgusState::MAIN_ATTACK_STATE_INIT;
   std::vector<ArgusEyeScript*> scripts;
   argus->GetComponentsInChildren(scripts);
-  eyes_.resize(scripts.size());
-  for (size_t i = 0; i < scripts.size(); ++i) {
+  eyes_.resize(std::min(scripts.size(), kMaxLines));
+  for (size_t i = 0; i < eyes_.size(); ++i) {
     const ArgusEyeScript& script = *scripts[i];
     Eye& eye = eyes_[i];
     if (eye.object.Get() != &script.gameObject()) eye = Eye{&script.gameObject(), script.laser};
@@ -63,6 +78,7 @@ bool ArgusPilot::Look(eng::Scene& scene) {
     eye.framesShut = shown == ArgusEyeScript::kFrameShut ? eye.framesShut + 1 : 0;
     eye.framesFiring = shown == ArgusEyeScript::kFrameFiring ? eye.framesFiring + 1 : 0;
     eye.beamSeconds = script.laserDurationMax;
+    fired_ = fired_ || eye.framesFiring > 0;
   }
   return true;
 }
@@ -75,6 +91,20 @@ float ArgusPilot::Speed(const Eye& eye) const {
 float ArgusPilot::Acceleration(const Eye& eye) const {
   if (eye.framesSeen < 3) return 0;
   return (eye.y[0] - 2 * eye.y[1] + eye.y[2]) / (frameSeconds_ * frameSeconds_);
+}
+
+float ArgusPilot::HeightAt(const Eye& eye, float t) const {
+  const float v = Speed(eye), a = Acceleration(eye);
+  if (!split_) return eye.y[0] + v * t + a * t * t / 2;
+  // A swing of known reach: its pace and where it is in it follow from the
+  // eye's speed and how that speed changes.
+  const float omega2 = (v * v + std::sqrt(v * v * v * v + 4 * a * a * kSwing * kSwing)) /
+                       (2 * kSwing * kSwing);
+  if (omega2 <= 0) return eye.y[0];
+  const float omega = std::sqrt(omega2);
+  const float offset = std::clamp(-a / omega2, -kSwing, kSwing);
+  const float phase = std::atan2(offset / kSwing, v / (omega * kSwing));
+  return eye.y[0] - offset + kSwing * std::sin(phase + omega * t);
 }
 
 void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
@@ -90,15 +120,19 @@ void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
         h.acceleration = {0, a};
         h.until = eye.beamSeconds - static_cast<float>(eye.framesFiring) * frameSeconds_ + kEarly;
       }
-    } else if (eye.framesShut > 0) {
-      const eng::Collider* collider = laser->GetComponent<eng::Collider>();
-      if (!collider) continue;
-      collider->ComputeWorldShape(beam);
-      pilot::Hazard h{beam.min, beam.max, {0, v}, {0, v}, {0, a}};
-      h.from = std::max(0.0f, kShutSeconds - static_cast<float>(eye.framesShut) * frameSeconds_ - kEarly);
-      h.until = h.from + eye.beamSeconds + kEarly;
-      hazards.push_back(h);
+      continue;
     }
+    // An open eye may shut at any moment before the opening volley and once
+    // the eyes have split; a shut one fires when its half second is up.
+    if (eye.framesShut == 0 && fired_ && !split_) continue;
+    const eng::Collider* collider = laser->GetComponent<eng::Collider>();
+    if (!collider) continue;
+    collider->ComputeWorldShape(beam);
+    pilot::Hazard h{beam.min, beam.max, {0, v}, {0, v}, {0, a}};
+    h.from = std::max(0.0f, kShutSeconds - static_cast<float>(eye.framesShut) * frameSeconds_ - kEarly);
+    h.until = eye.framesShut > 0 ? h.from + eye.beamSeconds + kEarly : pilot::Hazard::kForever;
+    h.possible = eye.framesShut == 0;
+    hazards.push_back(h);
   }
 }
 
@@ -106,46 +140,63 @@ float ArgusPilot::TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) 
   const eng::GameObject* argus = scene.FindWithTag(tags::kArgus);
   const ArgusManagerScript* manager = argus->GetComponent<ArgusManagerScript>();
   const ArgusState state = manager ? manager->argusState : ArgusState::PUSH_OUT_INIT;
-  const bool split = state >= ArgusState::PAUSE_INIT;
-  std::vector<Line> lines;
-  if (state >= ArgusState::PAUSE_INIT && state < ArgusState::SEPARATE_CLEANUP) {
-    // While he pauses and splits, the pilot already keeps off where the
-    // eyes are going: his spot, and the split's distance above and below.
-    const eng::GameObject* spot = scene.FindWithTag(tags::kPhoenixEnter);
-    const float c = spot ? spot->transform().position().y : argus->transform().position().y;
-    const float d = manager->finalDistanceOfEyeball;
-    lines = {{c, false}, {c + d, false}, {c - d, false}};
-  } else {
-    for (const Eye& eye : eyes_) lines.push_back({eye.y[0], eye.framesShut + eye.framesFiring > 0});
-  }
-  float lowestEye = kHighest, highestEye = kLowest;
-  for (const Line& e : lines) lowestEye = std::min(lowestEye, e.y), highestEye = std::max(highestEye, e.y);
-
-  // Heights are those of the middle of the hero's band from here on. He is
-  // judged by where his speed takes him: a flap stops a fall at once, but
-  // only gravity stops a climb.
-  const float climb = heroSpeed > 0 ? heroSpeed * heroSpeed / (2 * kFall) : 0.0f;
-  const float here = heroY + climb;
-  float best = std::clamp(here, kLowest, kHighest), bestScore = -1e9f;
-  for (float b = kLowest; b <= kHighest + 1e-4f; b += kStep) {
-    float fromDanger = kEnough, fromAny = kEnough;
-    float score = -0.05f * std::abs(b - here);
-    for (const Line& e : lines) {
-      const float d = std::abs(b - e.y);
-      fromAny = std::min(fromAny, d);
-      // Going through the line of an eye about to fire, or firing, is never
-      // worth it: a hero in its way leaves it on the side he is heading for.
-      // Through another eye's line only for a clearly better place, since
-      // that eye may shut while he is on it.
-      if ((b - e.y) * (here - e.y) < 0) score -= e.dangerous ? 20.0f : 1.0f;
-      if (e.dangerous) fromDanger = std::min(fromDanger, d);
+  // While he pauses and splits, the pilot already keeps off where the eyes
+  // are going: his spot, and the split's distance above and below.
+  const bool splitting = state >= ArgusState::PAUSE_INIT && state < ArgusState::SEPARATE_CLEANUP;
+  const eng::GameObject* spot = scene.FindWithTag(tags::kPhoenixEnter);
+  const float centre = spot ? spot->transform().position().y : argus->transform().position().y;
+  const float apart = manager ? manager->finalDistanceOfEyeball : 0;
+  // The lines at a moment to come, lowest first, and whether each is about
+  // to fire or firing.
+  struct Lines {
+    std::array<float, kMaxLines> y{};
+    std::array<bool, kMaxLines> dangerous{};
+    size_t count = 0;
+  };
+  const auto linesAt = [&](float t) {
+    Lines lines;
+    for (const Eye& eye : eyes_) {
+      const size_t i = lines.count++;
+      lines.y[i] = splitting ? centre + apart * (static_cast<float>(i) == 0 ? 0.0f : i == 1 ? 1.0f : -1.0f)
+                             : HeightAt(eye, t);
+      lines.dangerous[i] = eye.framesShut + eye.framesFiring > 0;
     }
-    score += 2 * fromDanger + fromAny;
-    if (fromDanger < kBeamClearance) score -= 10;
-    // Once the eyes have split, a beam beyond the outermost eyes can sweep
-    // the hero against the edge of the field.
-    if (split && (b < lowestEye || b > highestEye)) score -= 3.0f;
-    if (score > bestScore) best = b, bestScore = score;
+    for (size_t i = 1; i < lines.count; ++i)
+      for (size_t j = i; j > 0 && lines.y[j] < lines.y[j - 1]; --j) {
+        std::swap(lines.y[j], lines.y[j - 1]);
+        std::swap(lines.dangerous[j], lines.dangerous[j - 1]);
+      }
+    return lines;
+  };
+  const auto lowEdge = [](const Lines& l, size_t gap) {
+    return gap == 0 ? kLowest : l.y[gap - 1] + kBeamClearance;
+  };
+  const auto highEdge = [](const Lines& l, size_t gap) {
+    return gap == l.count ? kHighest : l.y[gap] - kBeamClearance;
+  };
+
+  // The hero is judged by where his speed takes him: a flap stops a fall at
+  // once, but only gravity stops a climb.
+  const float here = heroY + (heroSpeed > 0 ? heroSpeed * heroSpeed / (2 * kFall) : 0.0f);
+  const Lines now = linesAt(0), soon = linesAt(kAimSeconds);
+  float best = here, bestScore = -1e9f;
+  for (size_t gap = 0; gap <= now.count; ++gap) {
+    // The least room the gap leaves him over the seconds to come.
+    float room = kEnough;
+    // Before the split the eyes turn on their ring, which only the next
+    // moments of their flight tell.
+    const float look = split_ ? kLookSeconds : kRingLookSeconds;
+    for (float t = 0; t <= look + 1e-4f; t += kLookStep) {
+      const Lines l = linesAt(t);
+      room = std::min(room, highEdge(l, gap) - lowEdge(l, gap));
+    }
+    const float middle = (lowEdge(soon, gap) + highEdge(soon, gap)) / 2;
+    float score = room - kTravelWeight * std::abs(middle - here);
+    if (room < kCramped) score -= kCrampedCost;
+    for (size_t i = 0; i < now.count; ++i)
+      if ((middle - now.y[i]) * (here - now.y[i]) < 0)
+        score -= now.dangerous[i] ? kCrossDanger : kCrossOpen;
+    if (score > bestScore) best = middle, bestScore = score;
   }
   return best - kSteerBias;
 }

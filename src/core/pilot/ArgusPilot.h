@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/pilot/HazardWatch.h"
@@ -15,19 +14,19 @@ namespace Orvane {
 
 // How the pilot reads Argus. His beams cross the whole field at the height of
 // the eye that fires them, and an eye gives half a second's warning, shut and
-// swelling, before it fires: the pilot watches the eyes as a player would,
-// sees each shut eye's beam coming along the line its bob takes it, and
-// between the lines keeps as far from every eye as it can.
+// swelling, before it fires. Once his eyes have split each bobs up and down
+// on its own slow swing, so the gaps between their lines open and close: the
+// pilot follows each swing from how the eye has just moved, keeps to the gap
+// that stays widest, and counts each shut eye's beam as coming.
 class ArgusPilot {
  public:
   // Watches the eyes for this frame; false when Argus is not on the field.
   bool Look(eng::Scene& scene);
-  // Where the hero should fly while Argus is on the field: never across the
-  // line of an eye about to fire, or firing, and as far from every eye as
-  // the lines allow.
+  // Where the hero should fly while Argus is on the field.
   float TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) const;
-  // Adds the beams of the shut eyes to what hurts, and follows each firing
-  // beam on the curve its eye bobs along, for as long as a beam can last.
+  // Adds the beams of the shut eyes to what hurts, and the lines of the open
+  // ones as what may come; follows each firing beam on its eye's curve for
+  // as long as a beam can last.
   void AddBeams(std::vector<pilot::Hazard>& hazards) const;
 
  private:
@@ -44,10 +43,15 @@ class ArgusPilot {
   };
   float Speed(const Eye& eye) const;
   float Acceleration(const Eye& eye) const;
+  // Where the eye will be in `seconds`.
+  float HeightAt(const Eye& eye, float seconds) const;
 
   std::vector<Eye> eyes_;
+  // Whether the eyes have split and now bob and take turns to fire.
+  bool split_ = false;
+  // Whether the opening volley has been fired.
+  bool fired_ = false;
   float frameSeconds_ = 0;
-  eng::WorldShape shape_;
 };
 
 }  // namespace Orvane

@@ -24,6 +24,8 @@ constexpr float kHeightMarginPerSecond = 0.05f;
 constexpr float kTouch = -1000.0f;
 constexpr float kDeath = -100000.0f;
 constexpr float kPerFrameLater = 10.0f;
+// Crossing the line of something that may come costs this much.
+constexpr float kRisk = 5.0f;
 // Beyond the margins, clearance up to this much is worth having.
 constexpr float kEnoughClearance = 0.5f;
 constexpr float kClearanceWeight = 4.0f;
@@ -82,7 +84,7 @@ void FlightPlanner::PlotBands(const Hero& hero, const std::vector<Hazard>& hazar
       if (h.deadly || t < h.from || t > h.until) continue;
       const eng::Vec2 lo = h.MinAt(t), hi = h.MaxAt(t);
       if (hi.x < left || lo.x > right) continue;
-      bands_.push_back({lo.y - hero.boxMax.y - height, hi.y - hero.boxMin.y + height});
+      bands_.push_back({lo.y - hero.boxMax.y - height, hi.y - hero.boxMin.y + height, h.possible});
     }
   }
   firstBand_.push_back(static_cast<uint32_t>(bands_.size()));
@@ -91,6 +93,7 @@ void FlightPlanner::PlotBands(const Hero& hero, const std::vector<Hazard>& hazar
 float FlightPlanner::Score(const Hero& hero, const HeroFlight& flight, float target) const {
   float y = hero.position.y, v = hero.speed;
   float clearance = kEnoughClearance;
+  bool risked = false;
   for (int f = 0; f < kHorizonFrames; ++f) {
     flight.Step(y, v, flight.FlapsFor(y, v, target));
     const float later = kPerFrameLater * static_cast<float>(f);
@@ -98,11 +101,16 @@ float FlightPlanner::Score(const Hero& hero, const HeroFlight& flight, float tar
     clearance = std::min({clearance, y - floor_, ceiling_ - y});
     for (uint32_t b = firstBand_[f]; b < firstBand_[f + 1]; ++b) {
       const Band& band = bands_[b];
-      if (y > band.low && y < band.high) return kTouch + later;
+      const bool inside = y > band.low && y < band.high;
+      if (band.possible) {
+        risked = risked || inside;
+        continue;
+      }
+      if (inside) return kTouch + later;
       clearance = std::min(clearance, y < band.low ? band.low - y : y - band.high);
     }
   }
-  return kClearanceWeight * clearance;
+  return kClearanceWeight * clearance - (risked ? kRisk : 0.0f);
 }
 
 }  // namespace Orvane::pilot

@@ -35,6 +35,7 @@ class FlightPlanner {
   // frame to come.
   struct Band {
     float low, high;
+    bool possible;
   };
   void PlotBands(const Hero& hero, const std::vector<Hazard>& hazards, float dt);
   float Score(const Hero& hero, const HeroFlight& flight, float target) const;

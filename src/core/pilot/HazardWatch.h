@@ -29,6 +29,8 @@ struct Hazard {
   float until = kForever;
   // Touching it ends the run, not just costs a health point.
   bool deadly = false;
+  // It may come or not: worth keeping clear of, not at any price.
+  bool possible = false;
   // What it was seen on, for this frame only; none for a guess.
   const eng::GameObject* object = nullptr;
 
