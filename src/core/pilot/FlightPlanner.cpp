@@ -25,12 +25,12 @@ constexpr float kTouch = -1000.0f;
 constexpr float kDeath = -100000.0f;
 constexpr float kPerFrameLater = 10.0f;
 // Crossing the line of something that may come costs this much.
-constexpr float kRisk = 5.0f;
+constexpr float kRisk = 1.5f;
 // Beyond the margins, clearance up to this much is worth having.
 constexpr float kEnoughClearance = 0.5f;
 constexpr float kClearanceWeight = 4.0f;
 // Per unit between a way's height and the wanted one.
-constexpr float kWantedWeight = 0.3f;
+constexpr float kWantedWeight = 0.6f;
 // Keeping last frame's way is worth this much, so that the pilot does not
 // dither between two ways that look alike.
 constexpr float kKeepBonus = 0.15f;
@@ -94,10 +94,14 @@ float FlightPlanner::Score(const Hero& hero, const HeroFlight& flight, float tar
   float y = hero.position.y, v = hero.speed;
   float clearance = kEnoughClearance;
   bool risked = false;
+  // After a touch the hero blinks and nothing hurts him, but the edges of
+  // the field still end the run: the flight is followed on for them.
+  float touched = 0;
   for (int f = 0; f < kHorizonFrames; ++f) {
     flight.Step(y, v, flight.FlapsFor(y, v, target));
     const float later = kPerFrameLater * static_cast<float>(f);
     if (y <= floor_ || y >= ceiling_) return kDeath + later;
+    if (touched < 0) continue;
     clearance = std::min({clearance, y - floor_, ceiling_ - y});
     for (uint32_t b = firstBand_[f]; b < firstBand_[f + 1]; ++b) {
       const Band& band = bands_[b];
@@ -106,10 +110,14 @@ float FlightPlanner::Score(const Hero& hero, const HeroFlight& flight, float tar
         risked = risked || inside;
         continue;
       }
-      if (inside) return kTouch + later;
+      if (inside) {
+        touched = kTouch + later;
+        break;
+      }
       clearance = std::min(clearance, y < band.low ? band.low - y : y - band.high);
     }
   }
+  if (touched < 0) return touched;
   return kClearanceWeight * clearance - (risked ? kRisk : 0.0f);
 }
 
