@@ -27,6 +27,9 @@ constexpr float kBeamClearance = 0.24f + 0.46f + 0.08f;
 // The gaps are followed for this long, at this step; the hero aims for
 // the middle a gap will have this soon.
 constexpr float kLookSeconds = 2.0f;
+// A gap next to the edge of the field has one way out, and the eye on it may
+// shut and fire for a second and a half: it must stay open that much longer.
+constexpr float kOneWayOutSeconds = 1.6f;
 constexpr float kLookStep = 0.25f;
 constexpr float kAimSeconds = 0.3f;
 constexpr float kRingLookSeconds = 0.5f;
@@ -40,6 +43,8 @@ constexpr float kCrampedCost = 3.0f;
 constexpr float kTravelWeight = 0.1f;
 constexpr float kCrossOpen = 0.3f;
 constexpr float kCrossDanger = 20.0f;
+// The gap taken last frame is kept unless another is better by this much.
+constexpr float kKeepGap = 0.5f;
 // The hero's gravity: 0.27 units per second, every frame.
 constexpr float kFall = 0.27f * 60;
 // An eye stays shut this long before it fires; the pilot expects the beam a
@@ -57,6 +62,7 @@ bool ArgusPilot::Look(eng::Scene& scene) {
   if (!argus) {
     eyes_.clear();
     fired_ = false;
+    gap_ = kNoGap;
     return false;
   }
   frameSeconds_ = scene.DeltaTime();
@@ -136,7 +142,7 @@ void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
   }
 }
 
-float ArgusPilot::TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) const {
+float ArgusPilot::TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) {
   const eng::GameObject* argus = scene.FindWithTag(tags::kArgus);
   const ArgusManagerScript* manager = argus->GetComponent<ArgusManagerScript>();
   const ArgusState state = manager ? manager->argusState : ArgusState::PUSH_OUT_INIT;
@@ -180,12 +186,14 @@ float ArgusPilot::TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) 
   const float here = heroY + (heroSpeed > 0 ? heroSpeed * heroSpeed / (2 * kFall) : 0.0f);
   const Lines now = linesAt(0), soon = linesAt(kAimSeconds);
   float best = here, bestScore = -1e9f;
+  size_t bestGap = gap_;
   for (size_t gap = 0; gap <= now.count; ++gap) {
     // The least room the gap leaves him over the seconds to come.
     float room = kEnough;
     // Before the split the eyes turn on their ring, which only the next
     // moments of their flight tell.
-    const float look = split_ ? kLookSeconds : kRingLookSeconds;
+    const bool oneWayOut = gap == 0 || gap == now.count;
+    const float look = !split_ ? kRingLookSeconds : kLookSeconds + (oneWayOut ? kOneWayOutSeconds : 0);
     for (float t = 0; t <= look + 1e-4f; t += kLookStep) {
       const Lines l = linesAt(t);
       room = std::min(room, highEdge(l, gap) - lowEdge(l, gap));
@@ -193,11 +201,13 @@ float ArgusPilot::TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) 
     const float middle = (lowEdge(soon, gap) + highEdge(soon, gap)) / 2;
     float score = room - kTravelWeight * std::abs(middle - here);
     if (room < kCramped) score -= kCrampedCost;
+    if (gap == gap_) score += kKeepGap;
     for (size_t i = 0; i < now.count; ++i)
       if ((middle - now.y[i]) * (here - now.y[i]) < 0)
         score -= now.dangerous[i] ? kCrossDanger : kCrossOpen;
-    if (score > bestScore) best = middle, bestScore = score;
+    if (score > bestScore) best = middle, bestScore = score, bestGap = gap;
   }
+  gap_ = bestGap;
   return best - kSteerBias;
 }
 

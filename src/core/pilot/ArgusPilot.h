@@ -23,7 +23,7 @@ class ArgusPilot {
   // Watches the eyes for this frame; false when Argus is not on the field.
   bool Look(eng::Scene& scene);
   // Where the hero should fly while Argus is on the field.
-  float TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) const;
+  float TargetHeight(eng::Scene& scene, float heroY, float heroSpeed);
   // Adds the beams of the shut eyes to what hurts, and the lines of the open
   // ones as what may come; follows each firing beam on its eye's curve for
   // as long as a beam can last.
@@ -51,6 +51,9 @@ class ArgusPilot {
   bool split_ = false;
   // Whether the opening volley has been fired.
   bool fired_ = false;
+  // The gap between the lines, counted from the bottom, the hero keeps to.
+  static constexpr size_t kNoGap = 99;
+  size_t gap_ = kNoGap;
   float frameSeconds_ = 0;
 };
 
