@@ -86,16 +86,15 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   }
   argusOnField_ = argus_.Look(scene);
   medusaOnField_ = medusa_.Look(scene);
-  const float wanted = WantedHeight(scene, gm, p.x, p.y, v);
+  const float wanted = WantedHeight(scene, p.x, p.y, v);
   const pilot::HeroFlight flight(hero->gravity, hero->drag, hero->flapPower, dt);
-  seenHazards_ = hazards_.Look(scene);
-  if (argusOnField_) argus_.AddBeams(seenHazards_);
-  if (medusaOnField_) medusa_.AddGaze(seenHazards_);
-  return planner_.Tap(seen, flight, seenHazards_, wanted);
+  std::vector<pilot::Hazard>& hazards = hazards_.Look(scene);
+  if (argusOnField_) argus_.AddBeams(hazards);
+  if (medusaOnField_) medusa_.AddGaze(hazards);
+  return planner_.Tap(seen, flight, hazards, wanted);
 }
 
-float Autopilot::WantedHeight(eng::Scene& scene, const GameManager& gm, float heroX, float heroY,
-                              float heroSpeed) {
+float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -109,8 +108,7 @@ float Autopilot::WantedHeight(eng::Scene& scene, const GameManager& gm, float he
   }
   if (pillarAhead) return gap;
   if (const auto medusa = medusa_.TargetHeight(heroX, heroY)) return *medusa;
-  if (const auto dodge = fireballs_.TargetHeight(scene, gm, heroX, heroY)) return *dodge;
-  if (argusOnField_) return argus_.TargetHeight(scene, heroY, heroSpeed);
+  if (argusOnField_) return argus_.TargetHeight(heroY, heroSpeed);
   if (const auto fight = chimera_.TargetHeight(scene, heroY)) return *fight;
   return 0.0f;
 }

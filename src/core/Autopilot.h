@@ -5,7 +5,6 @@
 
 #include "core/pilot/ArgusPilot.h"
 #include "core/pilot/ChimeraPilot.h"
-#include "core/pilot/FireballDodge.h"
 #include "core/pilot/FlightPlanner.h"
 #include "core/pilot/HazardWatch.h"
 #include "core/pilot/MedusaPilot.h"
@@ -34,18 +33,15 @@ class Autopilot {
   bool Steer(eng::Scene& scene, GameManager& gm);
   // Where the hero should fly when nothing is in his way: the middle of the
   // gap he must pass next, or where the boss on the field leaves him room.
-  float WantedHeight(eng::Scene& scene, const GameManager& gm, float heroX, float heroY,
-                     float heroSpeed);
+  float WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed);
   void ForgetFlight();
 
   eng::Ref<GameManager> gameManager_;
   pilot::HazardWatch hazards_;
   pilot::FlightPlanner planner_;
-  pilot::FireballDodge fireballs_;
   ArgusPilot argus_;
   MedusaPilot medusa_;
   ChimeraPilot chimera_;
-  std::vector<pilot::Hazard> seenHazards_;
   bool argusOnField_ = false;
   bool medusaOnField_ = false;
   eng::WorldShape heroShape_;

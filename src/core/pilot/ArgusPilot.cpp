@@ -1,7 +1,6 @@
 #include "core/pilot/ArgusPilot.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "core/Tags.h"
@@ -24,17 +23,18 @@ constexpr float kHighest = 4.95f;
 // Half a swollen beam, half the hero and a little: his middle must be this
 // far from a line.
 constexpr float kBeamClearance = 0.24f + 0.46f + 0.08f;
-// The gaps are followed for this long, at this step; the hero aims for
-// the middle a gap will have this soon.
+// The gaps are judged over this long, at this step; the hero aims for the
+// middle a gap will have this soon. Before the split the eyes turn on their
+// ring, which only the next moments of their flight tell.
 constexpr float kLookSeconds = 2.0f;
-// A gap next to the edge of the field has one way out, and the eye on it may
-// shut and fire for a second and a half: it must stay open that much longer.
-constexpr float kOneWayOutSeconds = 1.6f;
 constexpr float kLookStep = 0.25f;
 constexpr float kAimSeconds = 0.3f;
 constexpr float kRingLookSeconds = 0.5f;
+// A gap by the edge of the field has one way out, and the eye on it may
+// shut and fire for a second and a half: it must stay open that much longer.
+constexpr float kOneWayOutSeconds = 1.6f;
 // More room than this in a gap is as good as any; with less than the
-// second he cannot bob there, and only flies through.
+// second he cannot bob there, only fly through.
 constexpr float kEnough = 2.0f;
 constexpr float kCramped = 1.1f;
 constexpr float kCrampedCost = 3.0f;
@@ -53,7 +53,8 @@ constexpr float kShutSeconds = 0.5f;
 constexpr float kEarly = 2.0f / 60;
 // Once split, each eye swings this far either side of its own height.
 constexpr float kSwing = 1.0f;
-constexpr size_t kMaxLines = 3;
+// Where the split sends each eye, in split distances from his spot.
+constexpr std::array<float, 3> kSplitPlaces{0, 1, -1};
 
 }  // namespace
 
@@ -67,10 +68,16 @@ bool ArgusPilot::Look(eng::Scene& scene) {
   }
   frameSeconds_ = scene.DeltaTime();
   const auto* manager = argus->GetComponent<ArgusManagerScript>();
-  split_ = manager && manager->argusState >= ArgusState::MAIN_ATTACK_STATE_INIT;
+  const ArgusState state = manager ? manager->argusState : ArgusState::PUSH_OUT_INIT;
+  split_ = state >= ArgusState::MAIN_ATTACK_STATE_INIT;
+  splitting_ = state >= ArgusState::PAUSE_INIT && state < ArgusState::SEPARATE_CLEANUP;
+  const eng::GameObject* spot = scene.FindWithTag(tags::kPhoenixEnter);
+  splitCentre_ = (spot ? spot->transform() : argus->transform()).position().y;
+  splitApart_ = manager ? manager->finalDistanceOfEyeball : 0;
+
   std::vector<ArgusEyeScript*> scripts;
   argus->GetComponentsInChildren(scripts);
-  eyes_.resize(std::min(scripts.size(), kMaxLines));
+  eyes_.resize(std::min(scripts.size(), kEyes));
   for (size_t i = 0; i < eyes_.size(); ++i) {
     const ArgusEyeScript& script = *scripts[i];
     Eye& eye = eyes_[i];
@@ -104,13 +111,73 @@ float ArgusPilot::HeightAt(const Eye& eye, float t) const {
   if (!split_) return eye.y[0] + v * t + a * t * t / 2;
   // A swing of known reach: its pace and where it is in it follow from the
   // eye's speed and how that speed changes.
-  const float omega2 = (v * v + std::sqrt(v * v * v * v + 4 * a * a * kSwing * kSwing)) /
-                       (2 * kSwing * kSwing);
+  const float omega2 =
+      (v * v + std::sqrt(v * v * v * v + 4 * a * a * kSwing * kSwing)) / (2 * kSwing * kSwing);
   if (omega2 <= 0) return eye.y[0];
   const float omega = std::sqrt(omega2);
   const float offset = std::clamp(-a / omega2, -kSwing, kSwing);
   const float phase = std::atan2(offset / kSwing, v / (omega * kSwing));
   return eye.y[0] - offset + kSwing * std::sin(phase + omega * t);
+}
+
+ArgusPilot::Lines ArgusPilot::LinesAt(float t) const {
+  Lines lines;
+  for (const Eye& eye : eyes_) {
+    const size_t i = lines.count++;
+    lines.y[i] = splitting_ ? splitCentre_ + splitApart_ * kSplitPlaces[i] : HeightAt(eye, t);
+    lines.dangerous[i] = eye.framesShut + eye.framesFiring > 0;
+  }
+  for (size_t i = 1; i < lines.count; ++i)
+    for (size_t j = i; j > 0 && lines.y[j] < lines.y[j - 1]; --j) {
+      std::swap(lines.y[j], lines.y[j - 1]);
+      std::swap(lines.dangerous[j], lines.dangerous[j - 1]);
+    }
+  return lines;
+}
+
+namespace {
+
+float LowEdge(const auto& lines, size_t gap) {
+  return gap == 0 ? kLowest : lines.y[gap - 1] + kBeamClearance;
+}
+
+float HighEdge(const auto& lines, size_t gap) {
+  return gap == lines.count ? kHighest : lines.y[gap] - kBeamClearance;
+}
+
+}  // namespace
+
+float ArgusPilot::Room(size_t gap, float seconds) const {
+  float room = kEnough;
+  for (float t = 0; t <= seconds + 1e-4f; t += kLookStep) {
+    const Lines lines = LinesAt(t);
+    room = std::min(room, HighEdge(lines, gap) - LowEdge(lines, gap));
+  }
+  return room;
+}
+
+float ArgusPilot::TargetHeight(float heroY, float heroSpeed) {
+  // The hero is judged by where his speed takes him: a flap stops a fall at
+  // once, but only gravity stops a climb.
+  const float here = heroY + (heroSpeed > 0 ? heroSpeed * heroSpeed / (2 * kFall) : 0.0f);
+  const Lines now = LinesAt(0), soon = LinesAt(kAimSeconds);
+  float best = here, bestScore = -1e9f;
+  size_t bestGap = gap_;
+  for (size_t gap = 0; gap <= now.count; ++gap) {
+    const bool oneWayOut = gap == 0 || gap == now.count;
+    const float room =
+        Room(gap, split_ ? kLookSeconds + (oneWayOut ? kOneWayOutSeconds : 0) : kRingLookSeconds);
+    const float middle = (LowEdge(soon, gap) + HighEdge(soon, gap)) / 2;
+    float score = room - kTravelWeight * std::abs(middle - here);
+    if (room < kCramped) score -= kCrampedCost;
+    if (gap == gap_) score += kKeepGap;
+    for (size_t i = 0; i < now.count; ++i)
+      if ((middle - now.y[i]) * (here - now.y[i]) < 0)
+        score -= now.dangerous[i] ? kCrossDanger : kCrossOpen;
+    if (score > bestScore) best = middle, bestScore = score, bestGap = gap;
+  }
+  gap_ = bestGap;
+  return best - kSteerBias;
 }
 
 void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
@@ -130,85 +197,21 @@ void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
     }
     // An open eye may shut at any moment before the opening volley and once
     // the eyes have split; a shut one fires when its half second is up.
-    if (eye.framesShut == 0 && fired_ && !split_) continue;
+    const bool shut = eye.framesShut > 0;
+    if (!shut && fired_ && !split_) continue;
     const eng::Collider* collider = laser->GetComponent<eng::Collider>();
     if (!collider) continue;
     collider->ComputeWorldShape(beam);
-    pilot::Hazard h{beam.min, beam.max, {0, v}, {0, v}, {0, a}};
-    h.from = std::max(0.0f, kShutSeconds - static_cast<float>(eye.framesShut) * frameSeconds_ - kEarly);
-    h.until = eye.framesShut > 0 ? h.from + eye.beamSeconds + kEarly : pilot::Hazard::kForever;
-    h.possible = eye.framesShut == 0;
-    hazards.push_back(h);
+    const float fires = std::max(0.0f, kShutSeconds - static_cast<float>(eye.framesShut) * frameSeconds_ - kEarly);
+    hazards.push_back({.min = beam.min,
+                       .max = beam.max,
+                       .minVelocity = {0, v},
+                       .maxVelocity = {0, v},
+                       .acceleration = {0, a},
+                       .from = fires,
+                       .until = shut ? fires + eye.beamSeconds + kEarly : pilot::Hazard::kForever,
+                       .possible = !shut});
   }
-}
-
-float ArgusPilot::TargetHeight(eng::Scene& scene, float heroY, float heroSpeed) {
-  const eng::GameObject* argus = scene.FindWithTag(tags::kArgus);
-  const ArgusManagerScript* manager = argus->GetComponent<ArgusManagerScript>();
-  const ArgusState state = manager ? manager->argusState : ArgusState::PUSH_OUT_INIT;
-  // While he pauses and splits, the pilot already keeps off where the eyes
-  // are going: his spot, and the split's distance above and below.
-  const bool splitting = state >= ArgusState::PAUSE_INIT && state < ArgusState::SEPARATE_CLEANUP;
-  const eng::GameObject* spot = scene.FindWithTag(tags::kPhoenixEnter);
-  const float centre = spot ? spot->transform().position().y : argus->transform().position().y;
-  const float apart = manager ? manager->finalDistanceOfEyeball : 0;
-  // The lines at a moment to come, lowest first, and whether each is about
-  // to fire or firing.
-  struct Lines {
-    std::array<float, kMaxLines> y{};
-    std::array<bool, kMaxLines> dangerous{};
-    size_t count = 0;
-  };
-  const auto linesAt = [&](float t) {
-    Lines lines;
-    for (const Eye& eye : eyes_) {
-      const size_t i = lines.count++;
-      lines.y[i] = splitting ? centre + apart * (static_cast<float>(i) == 0 ? 0.0f : i == 1 ? 1.0f : -1.0f)
-                             : HeightAt(eye, t);
-      lines.dangerous[i] = eye.framesShut + eye.framesFiring > 0;
-    }
-    for (size_t i = 1; i < lines.count; ++i)
-      for (size_t j = i; j > 0 && lines.y[j] < lines.y[j - 1]; --j) {
-        std::swap(lines.y[j], lines.y[j - 1]);
-        std::swap(lines.dangerous[j], lines.dangerous[j - 1]);
-      }
-    return lines;
-  };
-  const auto lowEdge = [](const Lines& l, size_t gap) {
-    return gap == 0 ? kLowest : l.y[gap - 1] + kBeamClearance;
-  };
-  const auto highEdge = [](const Lines& l, size_t gap) {
-    return gap == l.count ? kHighest : l.y[gap] - kBeamClearance;
-  };
-
-  // The hero is judged by where his speed takes him: a flap stops a fall at
-  // once, but only gravity stops a climb.
-  const float here = heroY + (heroSpeed > 0 ? heroSpeed * heroSpeed / (2 * kFall) : 0.0f);
-  const Lines now = linesAt(0), soon = linesAt(kAimSeconds);
-  float best = here, bestScore = -1e9f;
-  size_t bestGap = gap_;
-  for (size_t gap = 0; gap <= now.count; ++gap) {
-    // The least room the gap leaves him over the seconds to come.
-    float room = kEnough;
-    // Before the split the eyes turn on their ring, which only the next
-    // moments of their flight tell.
-    const bool oneWayOut = gap == 0 || gap == now.count;
-    const float look = !split_ ? kRingLookSeconds : kLookSeconds + (oneWayOut ? kOneWayOutSeconds : 0);
-    for (float t = 0; t <= look + 1e-4f; t += kLookStep) {
-      const Lines l = linesAt(t);
-      room = std::min(room, highEdge(l, gap) - lowEdge(l, gap));
-    }
-    const float middle = (lowEdge(soon, gap) + highEdge(soon, gap)) / 2;
-    float score = room - kTravelWeight * std::abs(middle - here);
-    if (room < kCramped) score -= kCrampedCost;
-    if (gap == gap_) score += kKeepGap;
-    for (size_t i = 0; i < now.count; ++i)
-      if ((middle - now.y[i]) * (here - now.y[i]) < 0)
-        score -= now.dangerous[i] ? kCrossDanger : kCrossOpen;
-    if (score > bestScore) best = middle, bestScore = score, bestGap = gap;
-  }
-  gap_ = bestGap;
-  return best - kSteerBias;
 }
 
 }  // namespace Orvane

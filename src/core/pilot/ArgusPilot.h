@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "core/pilot/HazardWatch.h"
@@ -23,13 +25,14 @@ class ArgusPilot {
   // Watches the eyes for this frame; false when Argus is not on the field.
   bool Look(eng::Scene& scene);
   // Where the hero should fly while Argus is on the field.
-  float TargetHeight(eng::Scene& scene, float heroY, float heroSpeed);
+  float TargetHeight(float heroY, float heroSpeed);
   // Adds the beams of the shut eyes to what hurts, and the lines of the open
   // ones as what may come; follows each firing beam on its eye's curve for
   // as long as a beam can last.
   void AddBeams(std::vector<pilot::Hazard>& hazards) const;
 
  private:
+  static constexpr size_t kEyes = 3;
   struct Eye {
     eng::Ref<eng::GameObject> object;
     eng::Ref<eng::GameObject> laser;
@@ -41,18 +44,32 @@ class ArgusPilot {
     int framesFiring = 0;
     float beamSeconds = 0;
   };
+  // The eyes' lines at a moment to come, lowest first, and whether each is
+  // about to fire or firing.
+  struct Lines {
+    std::array<float, kEyes> y{};
+    std::array<bool, kEyes> dangerous{};
+    size_t count = 0;
+  };
   float Speed(const Eye& eye) const;
   float Acceleration(const Eye& eye) const;
   // Where the eye will be in `seconds`.
   float HeightAt(const Eye& eye, float seconds) const;
+  Lines LinesAt(float seconds) const;
+  // The least room a gap between the lines leaves the hero's middle over the
+  // coming seconds; gap 0 is the one below the lowest line.
+  float Room(size_t gap, float seconds) const;
 
   std::vector<Eye> eyes_;
+  // Whether the eyes are splitting, and where they go: his spot, and the
+  // split's distance above and below it.
+  bool splitting_ = false;
+  float splitCentre_ = 0, splitApart_ = 0;
   // Whether the eyes have split and now bob and take turns to fire.
   bool split_ = false;
   // Whether the opening volley has been fired.
   bool fired_ = false;
-  // The gap between the lines, counted from the bottom, the hero keeps to.
-  static constexpr size_t kNoGap = 99;
+  static constexpr size_t kNoGap = kEyes + 1;
   size_t gap_ = kNoGap;
   float frameSeconds_ = 0;
 };

@@ -20,7 +20,7 @@ bool Jumped(eng::Vec2 a, eng::Vec2 b) {
 
 }  // namespace
 
-const std::vector<Hazard>& HazardWatch::Look(eng::Scene& scene) {
+std::vector<Hazard>& HazardWatch::Look(eng::Scene& scene) {
   hazards_.clear();
   nextTracks_.clear();
   const float dt = scene.DeltaTime();
@@ -52,9 +52,7 @@ void HazardWatch::See(eng::GameObject& object, const eng::Collider& collider, fl
   track.maxes[track.newest] = shape_.max;
   track.frames = std::min(track.frames + 1, kHistory);
 
-  Hazard h{shape_.min, shape_.max};
-  h.deadly = deadly;
-  h.object = &object;
+  Hazard h{.min = shape_.min, .max = shape_.max, .deadly = deadly, .object = &object};
   if (track.frames > 1) {
     const int span = track.frames - 1;
     const int oldest = (track.newest + kHistory - span) % kHistory;

@@ -20,11 +20,11 @@ namespace Orvane::pilot {
 struct Hazard {
   static constexpr float kForever = std::numeric_limits<float>::max();
 
-  eng::Vec2 min, max;
+  eng::Vec2 min{}, max{};
   // World units per second, of the low and the high corner, and how both
   // gather speed.
-  eng::Vec2 minVelocity, maxVelocity;
-  eng::Vec2 acceleration;
+  eng::Vec2 minVelocity{}, maxVelocity{};
+  eng::Vec2 acceleration{};
   float from = 0;
   float until = kForever;
   // Touching it ends the run, not just costs a health point.
@@ -48,8 +48,9 @@ struct Hazard {
 // just been moving, as a player judges a bolt or a harpy by its flight.
 class HazardWatch {
  public:
-  // What is on the field this frame; valid until the next look.
-  const std::vector<Hazard>& Look(eng::Scene& scene);
+  // What is on the field this frame, to which the boss readers add what
+  // they see coming; valid until the next look.
+  std::vector<Hazard>& Look(eng::Scene& scene);
   void Forget() { tracks_.clear(); }
 
  private:

@@ -97,12 +97,11 @@ void MedusaPilot::AddGaze(std::vector<pilot::Hazard>& hazards) const {
   const float gazed = static_cast<float>(framesGazing_) * frameSeconds_;
   const float grows = kWindUpSeconds - gazed - kSlackSeconds;
   const float growSpeed = length / (medusa_->fullLaserTime / 2);
-  pilot::Hazard h{{eyes.x + growSpeed * grows, eyes.y - halfHeight},
-                  {eyes.x, eyes.y + halfHeight}};
-  h.minVelocity = {-growSpeed, 0};
-  h.from = std::max(grows, 0.0f);
-  h.until = kWindUpSeconds + medusa_->fullLaserTime - gazed + kSlackSeconds;
-  hazards.push_back(h);
+  hazards.push_back({.min = {eyes.x + growSpeed * grows, eyes.y - halfHeight},
+                     .max = {eyes.x, eyes.y + halfHeight},
+                     .minVelocity = {-growSpeed, 0},
+                     .from = std::max(grows, 0.0f),
+                     .until = kWindUpSeconds + medusa_->fullLaserTime - gazed + kSlackSeconds});
 }
 
 }  // namespace Orvane
