@@ -190,7 +190,7 @@ void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
       for (pilot::Hazard& h : hazards) {
         if (h.object != laser) continue;
         h.minVelocity = h.maxVelocity = {0, v};
-        h.acceleration = {0, a};
+        h.rise = a;
         h.until = eye.beamSeconds - static_cast<float>(eye.framesFiring) * frameSeconds_ + kEarly;
       }
       continue;
@@ -207,7 +207,7 @@ void ArgusPilot::AddBeams(std::vector<pilot::Hazard>& hazards) const {
                        .max = beam.max,
                        .minVelocity = {0, v},
                        .maxVelocity = {0, v},
-                       .acceleration = {0, a},
+                       .rise = a,
                        .from = fires,
                        .until = shut ? fires + eye.beamSeconds + kEarly : pilot::Hazard::kForever,
                        .possible = !shut});

@@ -45,14 +45,25 @@ bool FlightPlanner::Tap(const Hero& hero, const HeroFlight& flight,
     if (haveChoice_ && std::abs(c - choice_) < kTargetStep / 2) score += kKeepBonus;
     return score;
   };
-  // The wanted height is tried first: where nothing comes near it, no other
-  // way can be better.
+  // The wanted height is tried first, then the others from it outwards:
+  // once even a way with nothing near it could not beat the best so far,
+  // none further out can.
   float best = wanted, bestScore = scoreOf(wanted);
-  if (Score(hero, flight, wanted) < kClearanceWeight * kEnoughClearance) {
-    for (float c = kLowestTarget; c <= kHighestTarget + 1e-4f; c += kTargetStep) {
-      const float score = scoreOf(c);
-      if (score > bestScore) best = c, bestScore = score;
-    }
+  const auto tryAt = [&](int i) {
+    const float c = kLowestTarget + static_cast<float>(i) * kTargetStep;
+    const float score = scoreOf(c);
+    if (score > bestScore) best = c, bestScore = score;
+  };
+  const float bestPossible = kClearanceWeight * kEnoughClearance + kKeepBonus;
+  const int last = static_cast<int>(std::lround((kHighestTarget - kLowestTarget) / kTargetStep));
+  const int nearest =
+      std::clamp(static_cast<int>(std::lround((wanted - kLowestTarget) / kTargetStep)), 0, last);
+  tryAt(nearest);
+  for (int d = 1; d <= last; ++d) {
+    const float nearestDistance = (static_cast<float>(d) - 0.5f) * kTargetStep;
+    if (bestPossible - kWantedWeight * nearestDistance <= bestScore) break;
+    if (nearest - d >= 0) tryAt(nearest - d);
+    if (nearest + d <= last) tryAt(nearest + d);
   }
   choice_ = best;
   haveChoice_ = true;
@@ -73,17 +84,42 @@ void FlightPlanner::PlotBands(const Hero& hero, const std::vector<Hazard>& hazar
     else
       floor_ = std::max(floor_, h.max.y - hero.boxMin.y + kHeightMargin);
   }
+  // The frames in which each hazard can be level with the hero at all: most
+  // are not, and are passed over.
+  windows_.clear();
+  const float widest = kSideMargin + kSideMarginPerSecond * kHorizonFrames * dt;
+  const float left = hero.position.x + hero.boxMin.x - widest;
+  const float right = hero.position.x + hero.boxMax.x + widest;
+  for (const Hazard& h : hazards) {
+    float from = std::max(h.from, 0.0f), until = std::min(h.until, kHorizonFrames * dt);
+    // The box's left edge must not yet be past the hero's right, nor its
+    // right edge past his left; sideways, hazards keep their speed.
+    const auto keepWhere = [&](float x, float v, bool below, float limit) {
+      if (v == 0) {
+        if ((x < limit) != below) until = -1;
+        return;
+      }
+      const float t = (limit - x) / v;
+      if ((v < 0) == below) from = std::max(from, t);
+      else until = std::min(until, t);
+    };
+    keepWhere(h.min.x, h.minVelocity.x, true, right);
+    keepWhere(h.max.x, h.maxVelocity.x, false, left);
+    windows_.push_back({static_cast<int>(std::floor(from / dt)), static_cast<int>(std::ceil(until / dt))});
+  }
   for (int f = 1; f <= kHorizonFrames; ++f) {
     firstBand_.push_back(static_cast<uint32_t>(bands_.size()));
     const float t = static_cast<float>(f) * dt;
     const float side = kSideMargin + kSideMarginPerSecond * t;
     const float height = kHeightMargin + kHeightMarginPerSecond * t;
-    const float left = hero.position.x + hero.boxMin.x - side;
-    const float right = hero.position.x + hero.boxMax.x + side;
-    for (const Hazard& h : hazards) {
-      if (h.deadly || t < h.from || t > h.until) continue;
+    const float heroLeft = hero.position.x + hero.boxMin.x - side;
+    const float heroRight = hero.position.x + hero.boxMax.x + side;
+    for (size_t i = 0; i < hazards.size(); ++i) {
+      const Hazard& h = hazards[i];
+      if (h.deadly || f < windows_[i].first || f > windows_[i].last) continue;
+      if (t < h.from || t > h.until) continue;
       const eng::Vec2 lo = h.MinAt(t), hi = h.MaxAt(t);
-      if (hi.x < left || lo.x > right) continue;
+      if (hi.x < heroLeft || lo.x > heroRight) continue;
       bands_.push_back({lo.y - hero.boxMax.y - height, hi.y - hero.boxMin.y + height, h.possible});
     }
   }

@@ -41,6 +41,10 @@ class FlightPlanner {
   float Score(const Hero& hero, const HeroFlight& flight, float target) const;
 
   std::vector<Band> bands_;
+  struct Window {
+    int first, last;
+  };
+  std::vector<Window> windows_;
   // bands_[firstBand_[f]] up to bands_[firstBand_[f + 1]] are frame f + 1's.
   std::vector<uint32_t> firstBand_;
   // The lowest and highest heights of his middle that keep him on the field.

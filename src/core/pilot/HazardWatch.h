@@ -21,10 +21,10 @@ struct Hazard {
   static constexpr float kForever = std::numeric_limits<float>::max();
 
   eng::Vec2 min{}, max{};
-  // World units per second, of the low and the high corner, and how both
-  // gather speed.
+  // World units per second, of the low and the high corner, and how fast
+  // both gather speed upwards.
   eng::Vec2 minVelocity{}, maxVelocity{};
-  eng::Vec2 acceleration{};
+  float rise = 0;
   float from = 0;
   float until = kForever;
   // Touching it ends the run, not just costs a health point.
@@ -39,7 +39,7 @@ struct Hazard {
 
  private:
   eng::Vec2 Along(eng::Vec2 p, eng::Vec2 v, float t) const {
-    return p + v * t + acceleration * (0.5f * t * t);
+    return p + v * t + eng::Vec2{0, rise * t * t / 2};
   }
 };
 
