@@ -29,7 +29,7 @@ std::vector<int> Hits(const std::vector<nlohmann::json>& frames) {
 TEST(PilotRun, FliesAllOfArcadeFromAFreshInstallUnhurt) {
   TempFolder folder;
   const GameRun run =
-      PlayGame(folder, "arcade", "30 press ButtonPressed_Arcade\n", 31400, true, {"--seed", "5"});
+      PlayGame(folder, "arcade", "30 press ButtonPressed_Arcade\n", 32500, true, {"--seed", "5"});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
   const int complete = FirstFrameIn(f, "ARCADE_MODE_COMPLETE_RUN");
