@@ -1,7 +1,9 @@
-// The real game, headless, flown by the pilot from a fresh install: all of
-// ARCADE, and the first pass of ENDLESS, without losing a health point.
+// The real game, headless, flown by the pilot without losing a health point:
+// the ARCADE levels whose threats ENDLESS never shows, each from a saved
+// start, and the first pass of ENDLESS, which meets every boss.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,42 @@ std::vector<int> Hits(const std::vector<nlohmann::json>& frames) {
   return hits;
 }
 
-TEST(PilotRun, FliesAllOfArcadeFromAFreshInstallUnhurt) {
+struct LevelCase {
+  const char* name;
+  int savedStage;
+  const char* seed;
+  int frames;
+  // The screen that shows the level is done.
+  const char* done;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class PilotRunLevel : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(PilotRunLevel, FliesASavedArcadeLevelUnhurt) {
+  const LevelCase& c = GetParam();
   TempFolder folder;
+  folder.Write("data/prefs.json", R"({"format": 1, "values": {"orvane.saveMarker": 1,)"
+                                  R"( "orvane.endlessUnlocked": 1, "orvane.arcadeStage": )" +
+                                      std::to_string(c.savedStage) + "}}");
   const GameRun run =
-      PlayGame(folder, "arcade", "30 press ButtonPressed_Arcade\n", 32500, true, {"--seed", "5"});
+      PlayGame(folder, "arcade", "30 press ButtonPressed_Arcade\n", c.frames, true, {"--seed", c.seed});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
-  const int complete = FirstFrameIn(f, "ARCADE_MODE_COMPLETE_RUN");
-  ASSERT_GE(complete, 0) << "the pilot did not finish ARCADE";
-  EXPECT_EQ(f[complete]["save"]["arcadeDeaths"], 0);
+  ASSERT_GE(FirstFrameIn(f, c.done), 0) << "the pilot did not finish the level";
+  EXPECT_EQ(FirstFrameIn(f, "DYING_INIT"), -1);
   EXPECT_EQ(Hits(f), std::vector<int>{});
 }
+
+// The third level holds the gods' second kind of attack and the longest
+// dragon fight; the sixth their third kind, Medusa's return and Argus's
+// longest fight, to the complete screen.
+INSTANTIATE_TEST_SUITE_P(
+    Arcade, PilotRunLevel,
+    testing::Values(LevelCase{"LevelThreeStormAndDragon", 2, "5", 4700, "NEXT_ARCADE_STAGE_SUMMARY_RUN"},
+                    LevelCase{"LevelSixMedusaAndArgus", 5, "5", 9100, "ARCADE_MODE_COMPLETE_RUN"}),
+    [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
 
 TEST(PilotRun, FliesTheFirstPassOfEndlessUnhurt) {
   TempFolder folder;
