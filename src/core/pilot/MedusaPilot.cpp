@@ -49,22 +49,24 @@ float OffTheLine(float lineY, float halfHeight, float heroY) {
 
 bool MedusaPilot::Look(eng::Scene& scene) {
   eng::GameObject* o = scene.FindWithTag(tags::kMedusa);
-  medusa_ = o ? o->GetComponent<MedusaScript>() : nullptr;
+  const MedusaScript* medusa = o ? o->GetComponent<MedusaScript>() : nullptr;
+  medusa_ = medusa;
   frameSeconds_ = scene.DeltaTime();
-  const SpriteArrayScript* head = medusa_ ? medusa_->spriteArrayScriptHead.Get() : nullptr;
+  const SpriteArrayScript* head = medusa ? medusa->spriteArrayScriptHead.Get() : nullptr;
   const bool gazing = head && head->shownIndex() == kHeadGazing;
   framesGazing_ = gazing ? framesGazing_ + 1 : 0;
-  return medusa_ != nullptr;
+  return medusa != nullptr;
 }
 
 std::optional<float> MedusaPilot::TargetHeight(float heroX, float heroY) const {
-  if (!medusa_) return std::nullopt;
-  const eng::Vec3 p = medusa_->transform().position();
-  switch (medusa_->state) {
+  const MedusaScript* medusa = medusa_.Get();
+  if (!medusa) return std::nullopt;
+  const eng::Vec3 p = medusa->transform().position();
+  switch (medusa->state) {
     case MedusaState::FIGHTING:
       if (framesGazing_ == 0) return std::nullopt;
       // She holds her height while she gazes, and so does the beam.
-      return OffTheLine(medusa_->transformLaser->position().y, kBeamHalfHeight, heroY);
+      return OffTheLine(medusa->transformLaser->position().y, kBeamHalfHeight, heroY);
     case MedusaState::EXIT_INIT:
     case MedusaState::EXIT_RUN:
     case MedusaState::EXIT_CLEANUP:
@@ -73,7 +75,7 @@ std::optional<float> MedusaPilot::TargetHeight(float heroX, float heroY) const {
       return 0.0f;
     case MedusaState::FINAL_ATTACK_INIT:
     case MedusaState::FINAL_ATTACK_RUN: {
-      const eng::Vec3 v = medusa_->ChargeVelocity();
+      const eng::Vec3 v = medusa->ChargeVelocity();
       if (p.x < heroX - kChargePassed || v.x >= 0) return std::nullopt;
       const float lineY = p.y + v.y * (heroX - p.x) / v.x;
       return OffTheLine(lineY, kCoilRadius, heroY);
@@ -84,24 +86,25 @@ std::optional<float> MedusaPilot::TargetHeight(float heroX, float heroY) const {
 }
 
 void MedusaPilot::AddGaze(std::vector<pilot::Hazard>& hazards) const {
-  if (!medusa_ || framesGazing_ == 0) return;
-  const eng::Transform* gaze = medusa_->transformLaser.Get();
+  const MedusaScript* medusa = medusa_.Get();
+  if (!medusa || framesGazing_ == 0) return;
+  const eng::Transform* gaze = medusa->transformLaser.Get();
   const auto* beam = gaze ? gaze->gameObject().GetComponentInChildren<eng::BoxCollider>() : nullptr;
   if (!beam) return;
   // The beam grows out of her eyes over the first half of the gaze, then
   // widens: the pilot counts it at its full width from the start, growing
   // at the pace that brings it to its full length in time.
   const eng::Vec3 eyes = gaze->position();
-  const eng::Vec3 full = medusa_->laserEndScale_2;
+  const eng::Vec3 full = medusa->laserEndScale_2;
   const float length = beam->size.x * full.x, halfHeight = beam->size.y * full.y / 2;
   const float gazed = static_cast<float>(framesGazing_) * frameSeconds_;
   const float grows = kWindUpSeconds - gazed - kSlackSeconds;
-  const float growSpeed = length / (medusa_->fullLaserTime / 2);
+  const float growSpeed = length / (medusa->fullLaserTime / 2);
   hazards.push_back({.min = {eyes.x + growSpeed * grows, eyes.y - halfHeight},
                      .max = {eyes.x, eyes.y + halfHeight},
                      .minVelocity = {-growSpeed, 0},
                      .from = std::max(grows, 0.0f),
-                     .until = kWindUpSeconds + medusa_->fullLaserTime - gazed + kSlackSeconds});
+                     .until = kWindUpSeconds + medusa->fullLaserTime - gazed + kSlackSeconds});
 }
 
 }  // namespace Orvane

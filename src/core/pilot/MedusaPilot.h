@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/pilot/HazardWatch.h"
+#include "engine/Handle.h"
 
 namespace eng {
 class Scene;
@@ -28,7 +29,7 @@ class MedusaPilot {
   void AddGaze(std::vector<pilot::Hazard>& hazards) const;
 
  private:
-  const MedusaScript* medusa_ = nullptr;  // this frame's only
+  eng::Ref<const MedusaScript> medusa_;
   int framesGazing_ = 0;
   float frameSeconds_ = 0;
 };
