@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pilot/HeroFlight.h"
-#include "hero/HeroTestScene.h"
+#include "testkit/GameScene.h"
 
 namespace Orvane::pilot {
 namespace {
@@ -19,8 +19,8 @@ constexpr float kFlapPower = 5.4f;
 // The tap of a frame reaches the hero after he has moved in it, as the run
 // manager's step comes after his: the model must fly him exactly so.
 TEST(HeroFlight, FliesAsTheHeroDoesWithTapsAfterHisMove) {
-  HeroTestScene s([](PlayerScript& p) { p.flapPower = kFlapPower; });
-  s.manager->gameState = GameState::PLAYING;
+  testkit::GameScene s(testkit::HeroAlone([](PlayerScript& p) { p.flapPower = kFlapPower; }));
+  s.gm->gameState = GameState::PLAYING;
   const HeroFlight flight(s.hero->gravity, s.hero->drag, s.hero->flapPower, s.scene.DeltaTime());
   const std::set<int> taps = {0, 12, 13, 30, 31, 32, 70};
   float y = s.HeroPosition().y, v = 0;
