@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,18 +21,20 @@ struct GameRun {
 };
 
 // Plays the game's own scene for `frames` frames with the input `script`,
-// keeping saved data in `folder`/data. The run never reaches the network.
+// keeping saved data in `folder`/data, on seed 11 unless `extra` names its
+// own. The run never reaches the network.
 inline GameRun PlayGame(const TempFolder& folder, const std::string& name, const std::string& script,
                         int frames, bool autoplay, std::vector<std::string> extra = {}) {
   const auto input = folder.Write(name + ".txt", script);
   const auto report = folder.path() / (name + ".jsonl");
   std::vector<std::string> args = {"--headless", "--assets", ORVANE_ASSET_DIR,
                                    "--data-dir", (folder.path() / "data").string(),
-                                   "--seed", "11", "--frames", std::to_string(frames),
+                                   "--frames", std::to_string(frames),
                                    // Nothing listens there.
                                    "--config-url", "http://127.0.0.1:9/ads.txt",
                                    "--input", input.string(), "--report", report.string()};
   if (autoplay) args.push_back("--autoplay");
+  if (std::find(extra.begin(), extra.end(), "--seed") == extra.end()) args.insert(args.end(), {"--seed", "11"});
   args.insert(args.end(), extra.begin(), extra.end());
   GameRun run{RunChild(ORVANE_BINARY, args), {}};
   std::ifstream in(report);
