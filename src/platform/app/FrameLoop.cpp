@@ -42,12 +42,22 @@ void FrameLoop::TakePlatformEvents() {
         ++pending_.taps;
         if (e.hasPoint) pending_.tapPoints.push_back(e.point);
         break;
+      case PlatformEvent::Kind::Key: TakeKey(e.key, pending_); break;
       case PlatformEvent::Kind::FocusLost: scene.BroadcastFocus(false); break;
       case PlatformEvent::Kind::FocusGained: scene.BroadcastFocus(true); break;
       case PlatformEvent::Kind::Paused: scene.BroadcastPause(true); break;
       case PlatformEvent::Kind::Resumed: scene.BroadcastPause(false); break;
     }
   }
+}
+
+// Scripted and real keys take the same way: the window's own keys act on the
+// window at once, the game's wait for its next frame.
+void FrameLoop::TakeKey(const KeyPress& key, FrameInput& input) {
+  if (ControlOf(key) == Control::Fullscreen)
+    s_.backend->ToggleFullscreen();
+  else
+    input.keys.push_back(key);
 }
 
 FrameInput FrameLoop::InputOf(uint64_t frame) {
@@ -57,6 +67,8 @@ FrameInput FrameLoop::InputOf(uint64_t frame) {
     switch (e.kind) {
       case ScriptEvent::Kind::Tap: ++input.taps; break;
       case ScriptEvent::Kind::Press: input.presses.push_back(e.argument); break;
+      case ScriptEvent::Kind::Key: TakeKey({e.argument, false}, input); break;
+      case ScriptEvent::Kind::Pad: TakeKey({e.argument, true}, input); break;
       case ScriptEvent::Kind::FocusLost: scene.BroadcastFocus(false); break;
       case ScriptEvent::Kind::FocusGained: scene.BroadcastFocus(true); break;
       case ScriptEvent::Kind::Pause: scene.BroadcastPause(true); break;
@@ -77,7 +89,8 @@ bool FrameLoop::RunGameFrame(std::string& error) {
   // A scripted quit ends the run before its frame.
   if (!running_) return true;
   frame_ = frame;
-  if (piloting_ && hooks_.autopilot) hooks_.autopilot(scene, input);
+  // The pilot sits still while the game is paused, as a player's hands would.
+  if (piloting_ && hooks_.autopilot && !scene.paused()) hooks_.autopilot(scene, input);
   s_.http->Poll();
   s_.gameServices->Poll();
   scene.Step(input);

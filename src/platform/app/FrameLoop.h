@@ -31,6 +31,7 @@ class FrameLoop {
   // A frame's input: the taps held since the last frame, then the script's
   // events of that frame.
   FrameInput InputOf(uint64_t frame);
+  void TakeKey(const KeyPress& key, FrameInput& input);
   bool RunGameFrame(std::string& error);
 
   Session& s_;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Controls.h"
+
 namespace eng {
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string& error) {
@@ -28,17 +30,35 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     words >> argument;
     words >> extra;
     ScriptEvent e;
-    bool ok = extra.empty();
+    bool ok = true;
     if (verb == "tap" || verb == "quit" || verb == "pause" || verb == "resume") {
       e.kind = verb == "tap"     ? ScriptEvent::Kind::Tap
                : verb == "quit"  ? ScriptEvent::Kind::Quit
                : verb == "pause" ? ScriptEvent::Kind::Pause
                                  : ScriptEvent::Kind::Resume;
-      ok = ok && argument.empty();
+      ok = argument.empty();
     } else if (verb == "press" || verb == "answer") {
       e.kind = verb == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Answer;
       e.argument = argument;
       ok = ok && !argument.empty();
+    } else if (verb == "key" || verb == "pad") {
+      // SDL names a few keys in two words ("Keypad Enter").
+      std::string name = argument;
+      if (!extra.empty()) {
+        std::string rest;
+        std::getline(words, rest);
+        name += " " + extra + rest;
+        name.erase(name.find_last_not_of(" \t\r") + 1);
+        extra.clear();
+      }
+      const bool pad = verb == "pad";
+      if (!IsKnownKey({name, pad})) {
+        error = where + "expected " + (pad ? "a gamepad button: " : "a key: ") + KnownKeyNames(pad) +
+                ", not '" + name + "'";
+        return false;
+      }
+      e.kind = pad ? ScriptEvent::Kind::Pad : ScriptEvent::Kind::Key;
+      e.argument = name;
     } else if (verb == "focus") {
       ok = ok && (argument == "lost" || argument == "gained");
       e.kind = argument == "lost" ? ScriptEvent::Kind::FocusLost : ScriptEvent::Kind::FocusGained;
@@ -48,10 +68,11 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     } else {
       ok = false;
     }
+    if (!extra.empty()) ok = false;
     if (!ok) {
       error = where +
-              "expected 'tap', 'press HANDLER', 'focus lost|gained', 'pause', 'resume', "
-              "'answer BUTTON', 'pilot off|on' or 'quit' after the frame number";
+              "expected 'tap', 'press HANDLER', 'key NAME', 'pad NAME', 'focus lost|gained', 'pause', "
+              "'resume', 'answer BUTTON', 'pilot off|on' or 'quit' after the frame number";
       return false;
     }
     events_[frame].push_back(std::move(e));

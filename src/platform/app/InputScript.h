@@ -9,9 +9,11 @@ namespace eng {
 
 // One scripted event of --input.
 struct ScriptEvent {
-  enum class Kind { Tap, Press, FocusLost, FocusGained, Pause, Resume, Quit, Answer, PilotOff, PilotOn };
+  enum class Kind { Tap, Press, Key, Pad, FocusLost, FocusGained, Pause, Resume, Quit, Answer, PilotOff, PilotOn };
   Kind kind = Kind::Tap;
-  std::string argument;  // the handler of a press, the button of an answer
+  // The handler of a press, the button of an answer, the name of a key or
+  // gamepad button.
+  std::string argument;
 };
 
 // "FRAME event" lines, '#' comments, blank lines. Events of one frame keep

@@ -22,6 +22,7 @@ void AudioSource::Play() {
   playing_ = true;
   startedAt_ = Now();
   startedPitch_ = pitch > 0 ? pitch : 1;
+  heardShare_ = 1;
   if (AudioDevice* d = device(); d && voice_ < 0) voice_ = d->CreateVoice();
   if (AudioDevice* d = device(); d && voice_ >= 0) d->Play(voice_, *clip, volume, pitch, loop);
 }
@@ -40,7 +41,12 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::SetVolume(float v) {
   volume = v;
-  if (AudioDevice* d = device(); d && voice_ >= 0 && playing_) d->SetVolume(voice_, v);
+  if (AudioDevice* d = device(); d && voice_ >= 0 && playing_) d->SetVolume(voice_, v * heardShare_);
+}
+
+void AudioSource::SetHeardShare(float share) {
+  heardShare_ = share;
+  SetVolume(volume);
 }
 
 void AudioSource::SetPitch(float p) {

@@ -26,6 +26,9 @@ class AudioSource : public Component {
   bool isPlaying() const;
   void SetVolume(float v);
   void SetPitch(float p);
+  // How much of `volume` is heard, for a while (the game paused), leaving
+  // `volume` as the game set it. The next Play is heard in full again.
+  void SetHeardShare(float share);
 
   void OnCreate() override;
   void Reflect(FieldReader& fields) override;
@@ -38,6 +41,7 @@ class AudioSource : public Component {
   bool playing_ = false;
   double startedAt_ = 0;
   float startedPitch_ = 1;
+  float heardShare_ = 1;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
+#include "engine/Controls.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
 
@@ -12,10 +13,11 @@ namespace eng {
 
 // What the operating system told us since the last poll.
 struct PlatformEvent {
-  enum class Kind { Tap, FocusLost, FocusGained, Paused, Resumed, Quit };
+  enum class Kind { Tap, Key, FocusLost, FocusGained, Paused, Resumed, Quit };
   Kind kind = Kind::Tap;
   bool hasPoint = false;  // taps from a pointer carry a canvas position
   Vec2 point;             // canvas px, origin top-left, y down
+  KeyPress key;           // of a Key: one the game answers to
 };
 
 struct BackendOptions {
@@ -37,6 +39,8 @@ class Backend {
   virtual int WaitForGameFrames() = 0;
   virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
   virtual void Present(const DrawList& frame) = 0;
+  // Between a window and the whole screen; nothing without a window.
+  virtual void ToggleFullscreen() = 0;
   // Draws `frame` offscreen at canvas size and writes it as a PNG.
   virtual bool SaveScreenshot(const DrawList& frame, const std::string& pngPath,
                               std::string& error) = 0;

@@ -64,8 +64,12 @@ class Component : public Lifetime {
   virtual void OnDisable() {}
   // Once, at the beginning of the component's first frame.
   virtual void Start() {}
-  // Every frame while the component is enabled on an active object.
+  // Every frame while the component is enabled on an active object and the
+  // game is not paused.
   virtual void Update() {}
+  // Instead of Update while the game is paused (Scene::SetPaused): for what
+  // lives on a pause screen. The game clock stands still meanwhile.
+  virtual void UpdateWhilePaused() {}
   // When a trigger contact between a collider of this object and another
   // begins (on both objects).
   virtual void OnContactBegin(Collider& /*other*/) {}

@@ -45,6 +45,7 @@ void RegisterEngineComponents() {
   r.Add<UiImage>();
   r.Add<UiText>();
   r.Add<UiButton>();
+  r.Add<UiFocusMarker>();
   r.Add<UiTween>();
   r.Add<BoxCollider>();
   r.Add<CircleCollider>();

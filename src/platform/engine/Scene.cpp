@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Advertising.h"
 #include "engine/AssetLibrary.h"
@@ -11,6 +12,16 @@
 #include "engine/Ui.h"
 
 namespace eng {
+
+namespace {
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = object.parent(); o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
 
 Scene::Scene(SceneServices services, uint64_t seed)
     : services_(std::move(services)),
@@ -206,9 +217,14 @@ void Scene::CollectLiveComponents() {
 }
 
 void Scene::Step(const FrameInput& input) {
+  steps_ += 1;
+  input_ = input;
+  if (paused_) {
+    StepPaused();
+    return;
+  }
   clock_.frame += 1;
   clock_.now = static_cast<double>(clock_.frame) * kFrameSeconds;
-  input_ = input;
   modalHeldTaps_ = modal_.Get() != nullptr;
 
   CollectLiveComponents();
@@ -244,9 +260,142 @@ void Scene::StartNewComponents() {
   if (!allStarted) liveComponentsStarted_ = false;
 }
 
+void Scene::StepPaused() {
+  modalHeldTaps_ = true;
+  CollectLiveComponents();
+  StartNewComponents();
+  PressButtons();
+  for (size_t i = 0; i < frameComponents_.size(); ++i) {
+    Component* c = frameComponents_[i];
+    if (c->started_ && c->IsActiveAndEnabled()) c->UpdateWhilePaused();
+  }
+  FlushRemovals();
+}
+
 void Scene::PressButtons() {
+  if (!input_.tapPoints.empty()) focusShown_ = false;
   for (const Vec2& p : input_.tapPoints) DispatchPointerTap(*this, p);
   for (const std::string& handler : input_.presses) DispatchScriptedPress(*this, handler);
+  TakeKeys();
+}
+
+void Scene::TakeKeys() {
+  controlsLeft_.clear();
+  DropLostFocus();
+  if (input_.keys.empty()) return;
+  // The buttons within reach change only when one is pressed.
+  std::vector<const UiButton*> buttons = FocusableButtons();
+  for (const KeyPress& key : input_.keys) {
+    const bool pressed = ControlOf(key) == Control::Confirm && !buttons.empty();
+    TakeKey(key, buttons);
+    if (pressed) {
+      DropLostFocus();
+      buttons = FocusableButtons();
+    }
+  }
+}
+
+void Scene::TakeKey(const KeyPress& key, const std::vector<const UiButton*>& buttons) {
+  const Control control = ControlOf(key);
+  const bool moves = control == Control::Up || control == Control::Down || control == Control::Left ||
+                     control == Control::Right;
+  if (buttons.empty() || !(moves || control == Control::Confirm)) {
+    if (Flaps(key)) input_.taps += 1;
+    if (control != Control::None) controlsLeft_.push_back(control);
+    return;
+  }
+  const UiButton* from = ReachableFocus();
+  const bool wasShown = focusShown_ && from;
+  focusShown_ = true;
+  if (!from) {
+    from = FocusStart(buttons);
+    FocusOn(*from);
+  }
+  // A key that only brings the focus into sight does not move it yet;
+  // Confirm presses at once.
+  if (control == Control::Confirm) {
+    from->Click();
+    return;
+  }
+  if (!wasShown) return;
+  // Screen y grows downwards.
+  const Vec2 direction = control == Control::Up     ? Vec2{0, -1}
+                         : control == Control::Down ? Vec2{0, 1}
+                         : control == Control::Left ? Vec2{-1, 0}
+                                                    : Vec2{1, 0};
+  const Vec2 here = ScreenBoxOf(*from).center;
+  const UiButton* best = nullptr;
+  float bestScore = 0;
+  for (const UiButton* b : buttons) {
+    const Vec2 d = ScreenBoxOf(*b).center - here;
+    const float along = d.x * direction.x + d.y * direction.y;
+    if (along < 1) continue;
+    // A button straight ahead wins over a nearer one far to the side.
+    const float score = along + 2 * std::abs(d.x * direction.y - d.y * direction.x);
+    if (!best || score < bestScore) {
+      best = b;
+      bestScore = score;
+    }
+  }
+  if (best) FocusOn(*best);
+}
+
+std::vector<const UiButton*> Scene::FocusableButtons() const {
+  std::vector<const UiButton*> buttons;
+  for (const auto& o : objects_) {
+    const UiButton* b = o->GetComponent<UiButton>();
+    if (b && b->focusable && b->interactable && b->IsActiveAndEnabled() && !o->removalPending_ &&
+        InputReaches(*o))
+      buttons.push_back(b);
+  }
+  return buttons;
+}
+
+// The focus comes back near where it was while that screen stays, else on
+// the screen's first button.
+const UiButton* Scene::FocusStart(const std::vector<const UiButton*>& buttons) const {
+  const GameObject* screen = focusWasUnder_.Get();
+  const UiButton* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const UiButton* b : buttons) {
+    if (!screen || !IsUnder(b->gameObject(), *screen)) continue;
+    const Vec2 d = ScreenBoxOf(*b).center - focusWasAt_;
+    const float distance = d.x * d.x + d.y * d.y;
+    if (!nearest || distance < nearestDistance) {
+      nearest = b;
+      nearestDistance = distance;
+    }
+  }
+  return nearest ? nearest : buttons.front();
+}
+
+void Scene::FocusOn(const UiButton& button) {
+  focus_ = &button;
+  focusWasAt_ = ScreenBoxOf(button).center;
+}
+
+void Scene::DropLostFocus() {
+  const UiButton* b = focus_.Get();
+  if (!b || ReachableFocus()) return;
+  // A button that went while its screen stays hands the focus to its
+  // neighbours; a screen that went takes the focus with it.
+  const GameObject* screen = b->gameObject().parent();
+  focusWasUnder_ = screen && screen->activeInHierarchy() ? screen : nullptr;
+  focus_ = nullptr;
+}
+
+const UiButton* Scene::ReachableFocus() const {
+  const UiButton* b = focus_.Get();
+  if (!b || !b->focusable || !b->interactable || !b->IsActiveAndEnabled() || b->gameObject().removalPending_ ||
+      !InputReaches(b->gameObject()))
+    return nullptr;
+  return b;
+}
+
+const UiButton* Scene::FocusedButton() const { return focusShown_ ? ReachableFocus() : nullptr; }
+
+bool Scene::ControlPressed(Control control) const {
+  return std::find(controlsLeft_.begin(), controlsLeft_.end(), control) != controlsLeft_.end();
 }
 
 Advertising* Scene::FindAdvertising() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Controls.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
@@ -24,6 +25,7 @@ class GameServices;
 class HttpClient;
 class PreferenceStore;
 class AssetLibrary;
+class UiButton;
 struct Template;
 
 // What the scene needs from the machine. Tests fill in only what they use.
@@ -44,6 +46,7 @@ struct FrameInput {
   int taps = 0;
   std::vector<Vec2> tapPoints;         // canvas px of pointer taps, origin top-left
   std::vector<std::string> presses;    // button handlers pressed by script
+  std::vector<KeyPress> keys;          // keys and gamepad buttons, in the order pressed
 };
 
 // The running scene: its objects, the game clock, the frame loop.
@@ -89,6 +92,17 @@ class Scene {
   bool TapThisFrame() const { return input_.taps > 0 && !modalHeldTaps_; }
   // The frame's input as it came, whoever holds the taps.
   const FrameInput& input() const { return input_; }
+  // Whether a key of this frame asked for `control` and was not taken by
+  // the button focus (which takes Confirm and the directions while a button
+  // can be focused).
+  bool ControlPressed(Control control) const;
+
+  // Keyboard and gamepad focus: the directions move it between the buttons
+  // that a tap could reach, Confirm presses the one it is on (the screen's
+  // first button when none is yet). It shows from the first such key until
+  // the next pointer tap. Null while it is hidden or its button cannot be
+  // reached.
+  const UiButton* FocusedButton() const;
 
   // A modal object (a full-screen card, a view over the game) owns the taps
   // while it is up: the game sees none, and pointer taps and scripted presses
@@ -104,8 +118,15 @@ class Scene {
   // so far (loaded or made in code). Safe to call again after more objects
   // were made.
   void Activate();
-  // Advances the game clock by one frame and runs it.
+  // Advances the game clock by one frame and runs it; while paused, runs
+  // only the buttons and UpdateWhilePaused, and the clock stands still.
   void Step(const FrameInput& input);
+  // A paused game keeps its time, routines, delayed calls, contacts and
+  // frame updates where they are; the game sees no taps.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+  // Frames stepped, paused or not: the pace of what moves on a pause screen.
+  uint64_t steps() const { return steps_; }
   void BroadcastPause(bool paused);
   void BroadcastFocus(bool focused);
   void Draw(DrawContext& context) const;
@@ -157,6 +178,15 @@ class Scene {
   void Kill(RoutineState& r);
   void RunDelayedCalls();
   void PressButtons();
+  void StepPaused();
+  void TakeKeys();
+  void TakeKey(const KeyPress& key, const std::vector<const UiButton*>& buttons);
+  std::vector<const UiButton*> FocusableButtons() const;
+  const UiButton* FocusStart(const std::vector<const UiButton*>& buttons) const;
+  void FocusOn(const UiButton& button);
+  void DropLostFocus();
+  // The focus's button while a tap could reach it, shown or not.
+  const UiButton* ReachableFocus() const;
   void FlushRemovals();
 
   SceneServices services_;
@@ -164,6 +194,15 @@ class Scene {
   Random random_;
   int targetFrameRate_ = 60;
   FrameInput input_;
+  std::vector<Control> controlsLeft_;  // this frame's, not taken by the focus
+  uint64_t steps_ = 0;
+  bool paused_ = false;
+  Ref<const UiButton> focus_;
+  bool focusShown_ = false;
+  // Where the focus was, and the screen it stays on when its button goes (a
+  // button that opens others in its place).
+  Vec2 focusWasAt_;
+  Ref<const GameObject> focusWasUnder_;
   Ref<GameObject> modal_;
   bool modalHeldTaps_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -109,6 +109,31 @@ void UiText::Reflect(FieldReader& f) {
 void UiButton::Reflect(FieldReader& f) {
   f.Field("onClick", onClick);
   f.Field("interactable", interactable);
+  f.Field("focusable", focusable);
+}
+
+void UiFocusMarker::Draw(DrawContext& context) const {
+  const UiButton* button = scene().FocusedButton();
+  if (!button || color.a <= 0) return;
+  const Placement p = PlacementOf(*button, &context, context.canvasSize());
+  constexpr float kWideFrom = 1.5f;  // width over height
+  constexpr double kPulsesPerFrame = 1.0 / 75;
+  const float pulse =
+      1 + 0.035f * static_cast<float>(std::sin(2 * static_cast<double>(kPi) * kPulsesPerFrame * static_cast<double>(scene().steps())));
+  DrawQuad q;
+  q.picture = std::abs(p.size.x) >= kWideFrom * std::abs(p.size.y) ? wideSprite.picture : roundSprite.picture;
+  q.center = p.center;
+  q.size = {(std::abs(p.size.x) + 2 * margin) * pulse, (std::abs(p.size.y) + 2 * margin) * pulse};
+  q.degrees = p.degrees;
+  q.tint = color;
+  context.AddInterface(q);
+}
+
+void UiFocusMarker::Reflect(FieldReader& f) {
+  f.Field("roundSprite", roundSprite);
+  f.Field("wideSprite", wideSprite);
+  f.Field("margin", margin);
+  f.Field("color", color);
 }
 
 void DispatchPointerTap(Scene& scene, Vec2 screenPoint) {

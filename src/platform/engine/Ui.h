@@ -76,8 +76,26 @@ class UiButton : public Component {
   static constexpr const char* kTypeName = "UiButton";
   EventList onClick;
   bool interactable = true;
+  // Whether the keyboard and gamepad focus stops here; a button that acts in
+  // the middle of a run stays out of its way.
+  bool focusable = true;
 
   void Click() const { onClick.Invoke(); }
+  void Reflect(FieldReader& fields) override;
+};
+
+// Draws a glow around the button the keyboard or gamepad focus is on, in
+// front of it: `roundSprite` around squarish buttons, `wideSprite` around
+// long ones, each `margin` px beyond the button's edge and gently pulsing.
+class UiFocusMarker : public Component {
+ public:
+  static constexpr const char* kTypeName = "UiFocusMarker";
+  Sprite roundSprite;
+  Sprite wideSprite;
+  float margin = 10;
+  Color color;
+
+  void Draw(DrawContext& context) const override;
   void Reflect(FieldReader& fields) override;
 };
 

@@ -18,6 +18,7 @@ class HeadlessBackend final : public Backend {
   int WaitForGameFrames() override { return 1; }
   void PollEvents(std::vector<PlatformEvent>&) override {}
   void Present(const DrawList&) override {}
+  void ToggleFullscreen() override {}
   bool SaveScreenshot(const DrawList& frame, const std::string& pngPath, std::string& error) override {
     return canvas_.SavePng(frame, pngPath, error);
   }

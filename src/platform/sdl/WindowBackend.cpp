@@ -193,7 +193,14 @@ class WindowBackend final : public Backend {
     }
     switch (MeaningOf(event)) {
       case InputMeaning::Tap: out.push_back(TapFrom(event)); break;
+      case InputMeaning::Key: {
+        PlatformEvent key = EventOf(PlatformEvent::Kind::Key);
+        key.key = KeyPressOf(event);
+        out.push_back(std::move(key));
+        break;
+      }
       case InputMeaning::ToggleFullscreen: ToggleFullscreen(); break;
+      case InputMeaning::Quit: out.push_back(EventOf(PlatformEvent::Kind::Quit)); break;
       case InputMeaning::Nothing: break;
     }
   }
@@ -240,7 +247,7 @@ class WindowBackend final : public Backend {
     return tap;
   }
 
-  void ToggleFullscreen() {
+  void ToggleFullscreen() override {
     const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
