@@ -199,6 +199,16 @@ void SoundManager::UnMuteAllMusic() {
   instance->UnMuteSounds(SoundType::MUSIC);
 }
 
+void SoundManager::SetGamePaused(bool paused) {
+  if (!instance) return;
+  for (const auto& source : instance->audioSources) {
+    float share = 1;
+    if (paused && source->isPlaying())
+      share = instance->UsesClipOfType(*source, SoundType::MUSIC) ? kPausedMusicShare : 0.0f;
+    source->SetHeardShare(share);
+  }
+}
+
 bool SoundManager::IsMusicMuted() { return instance && instance->musicMuted; }
 
 bool SoundManager::IsSoundFXMuted() { return instance && instance->soundFXMuted; }

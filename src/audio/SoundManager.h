@@ -103,6 +103,12 @@ class SoundManager : public eng::Component {
   static bool IsMusicMuted();
   static bool IsSoundFXMuted();
 
+  // While the game is paused, the music playing goes on quietly and the
+  // effects playing fall silent; sounds started meanwhile (the buttons) are
+  // heard in full. The switches above still decide what is heard at all.
+  static void SetGamePaused(bool paused);
+  static constexpr float kPausedMusicShare = 0.3f;
+
   void OnCreate() override;
   void Reflect(eng::FieldReader& fields) override;
   ~SoundManager() override;

@@ -150,6 +150,9 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   // Redraws the three health icons from the hero's health.
   void UpdateHealthIcons();
   void ButtonPressed_HomeArcadeComplete();
+  // The player leaves a paused run for the start screen: the run ends where
+  // it stands, without a death, a score or a save.
+  void LeaveRunForHome();
   // The highest pet number whose threshold `score` reaches; 0 for none.
   int32_t GetNumPetsUnlocked(int32_t score) const;
   // Shows pet number `pet` beside the hero; 0, or a number with no pet, hides it.

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "hero/OrvanePet.h"
+#include "enemies/GodsManager.h"
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"
 #include "engine/Scene.h"
@@ -113,6 +114,19 @@ void GameManager::StepGameOver() {
   gameState =
       playAgainButtonPressed == 1 ? GameState::WAIT_FOR_FLAP_INIT : GameState::PRE_GAME_INIT;
   playAgainButtonPressed = 0;
+}
+
+// Home on the game-over panel does the rest; what stands in flight stops
+// meanwhile, as after a death.
+void GameManager::LeaveRunForHome() {
+  gameOver = true;
+  godsManager->SetEnabled(false);
+  StopRoutine(handTouchRoutine);
+  for (eng::GameObject* shown : {&textTapToFly->gameObject(), &imageArrayScriptHandTouch->gameObject(),
+                                 &textStage->gameObject(), &textStageArcadeNumber->gameObject(), healthArea.Get()})
+    shown->SetActive(false);
+  playAgainButtonPressed = 2;
+  gameState = GameState::GAME_OVER;
 }
 
 void GameManager::ButtonPressed_HomeArcadeComplete() {

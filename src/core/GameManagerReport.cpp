@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "hero/PlayerScript.h"
 #include "persistence/GameConfig.h"
+#include "engine/Scene.h"
 #include "screens/InterfaceManager.h"
 
 namespace Orvane {
@@ -8,6 +9,7 @@ namespace Orvane {
 void GameManager::WriteReport(eng::ReportObject line) const {
   line.Set("gameState", NameOf(gameState));
   line.Set("gameMode", NameOf(gameMode));
+  line.Set("paused", scene().paused());
   line.Set("score", score);
   line.Set("obstaclesPast", obstaclesPast);
   line.Set("obstaclesSpawned", obstaclesSpawned);

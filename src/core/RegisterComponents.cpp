@@ -25,6 +25,7 @@
 #include "screens/ArcadeIntro.h"
 #include "screens/GameStartScreenManager.h"
 #include "screens/InterfaceManager.h"
+#include "screens/PauseScreen.h"
 #include "screens/PetUnlockScreen.h"
 #include "screens/RunInfoHud.h"
 #include "screens/StartScreenSettings.h"
@@ -46,6 +47,7 @@ void RegisterGameComponents() {
   registry.Add<Orvane::RunInfoHud>();
   registry.Add<Orvane::ArcadeIntro>();
   registry.Add<Orvane::PetUnlockScreen>();
+  registry.Add<Orvane::PauseScreen>();
   registry.Add<Orvane::GameManager>();
   registry.Add<Orvane::HarpyScript>();
   registry.Add<Orvane::LightningScript>();
