@@ -305,14 +305,16 @@ void Scene::TakeKey(const KeyPress& key, const std::vector<const UiButton*>& but
     return;
   }
   const UiButton* from = ReachableFocus();
-  const bool wasShown = focusShown_ && from;
-  focusShown_ = true;
   if (!from) {
-    from = FocusStart(buttons);
-    FocusOn(*from);
+    from = FocusBackNear(buttons);
+    if (!from) focusShown_ = false;
+    FocusOn(from ? *from : *buttons.front());
+    from = focus_.Get();
   }
   // A key that only brings the focus into sight does not move it yet;
   // Confirm presses at once.
+  const bool wasShown = focusShown_;
+  focusShown_ = true;
   if (control == Control::Confirm) {
     from->Click();
     return;
@@ -324,16 +326,21 @@ void Scene::TakeKey(const KeyPress& key, const std::vector<const UiButton*>& but
                          : control == Control::Left ? Vec2{-1, 0}
                                                     : Vec2{1, 0};
   const Vec2 here = ScreenBoxOf(*from).center;
+  // Buttons within 45 degrees of the direction come first; among them, one
+  // straight ahead wins over a nearer one off to the side.
   const UiButton* best = nullptr;
+  bool bestAside = false;
   float bestScore = 0;
   for (const UiButton* b : buttons) {
     const Vec2 d = ScreenBoxOf(*b).center - here;
     const float along = d.x * direction.x + d.y * direction.y;
     if (along < 1) continue;
-    // A button straight ahead wins over a nearer one far to the side.
-    const float score = along + 2 * std::abs(d.x * direction.y - d.y * direction.x);
-    if (!best || score < bestScore) {
+    const float across = std::abs(d.x * direction.y - d.y * direction.x);
+    const bool aside = across > along;
+    const float score = along + 2 * across;
+    if (!best || (aside == bestAside ? score < bestScore : bestAside)) {
       best = b;
+      bestAside = aside;
       bestScore = score;
     }
   }
@@ -351,14 +358,15 @@ std::vector<const UiButton*> Scene::FocusableButtons() const {
   return buttons;
 }
 
-// The focus comes back near where it was while that screen stays, else on
-// the screen's first button.
-const UiButton* Scene::FocusStart(const std::vector<const UiButton*>& buttons) const {
+// Where the focus comes back to after its button went while its screen
+// stayed: the nearest button of that screen; null when there is none.
+const UiButton* Scene::FocusBackNear(const std::vector<const UiButton*>& buttons) const {
   const GameObject* screen = focusWasUnder_.Get();
+  if (!screen) return nullptr;
   const UiButton* nearest = nullptr;
   float nearestDistance = 0;
   for (const UiButton* b : buttons) {
-    if (!screen || !IsUnder(b->gameObject(), *screen)) continue;
+    if (!IsUnder(b->gameObject(), *screen)) continue;
     const Vec2 d = ScreenBoxOf(*b).center - focusWasAt_;
     const float distance = d.x * d.x + d.y * d.y;
     if (!nearest || distance < nearestDistance) {
@@ -366,7 +374,7 @@ const UiButton* Scene::FocusStart(const std::vector<const UiButton*>& buttons) c
       nearestDistance = distance;
     }
   }
-  return nearest ? nearest : buttons.front();
+  return nearest;
 }
 
 void Scene::FocusOn(const UiButton& button) {

@@ -182,7 +182,7 @@ class Scene {
   void TakeKeys();
   void TakeKey(const KeyPress& key, const std::vector<const UiButton*>& buttons);
   std::vector<const UiButton*> FocusableButtons() const;
-  const UiButton* FocusStart(const std::vector<const UiButton*>& buttons) const;
+  const UiButton* FocusBackNear(const std::vector<const UiButton*>& buttons) const;
   void FocusOn(const UiButton& button);
   void DropLostFocus();
   // The focus's button while a tap could reach it, shown or not.
