@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
             "MalformedInputLine", {"--input", "{dir}/taps.txt"}, "1 tap\n# fine\n7 flap\n", "taps.txt:3"},
         UsageFault{"InputFrameZero", {"--input", "{dir}/taps.txt"}, "0 tap\n", "taps.txt:1"},
         UsageFault{"PilotNeitherOffNorOn", {"--input", "{dir}/taps.txt"}, "5 pilot off\n9 pilot away\n", "taps.txt:2"},
+        UsageFault{"KeyTheGameDoesNotKnow", {"--input", "{dir}/taps.txt"}, "5 key Escape\n9 key Enter\n", "'Enter'"},
+        UsageFault{"PadButtonTheGameDoesNotKnow", {"--input", "{dir}/taps.txt"}, "4 pad start\n6 pad x\n", "taps.txt:2"},
         UsageFault{"UnwritableReport", {"--report", "{dir}/no/such/folder/run.jsonl"}, "", "run.jsonl"},
         UsageFault{"ScreenshotWithoutFrame", {"--screenshot", "shot.png"}, "", "shot.png"},
         UsageFault{"ScreenshotFrameNotANumber", {"--screenshot", "five:shot.png"}, "", "five:shot.png"},
