@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/Controls.h"
+
 namespace eng {
 
 namespace {
@@ -117,6 +119,24 @@ std::string UsageText() {
     text += left + std::string(o.help) + "\n";
   }
   text +=
+      "Controls:\n"
+      "  flap                   tap, click, Space, Up, W, or a gamepad's A\n"
+      "  pause                  Escape, P, a gamepad's Start, or the button in the\n"
+      "                         top right corner; leaving the window pauses too\n"
+      "  menus                  arrow keys or the d-pad move between the buttons;\n"
+      "                         Return, Space or A presses the one that glows\n"
+      "  fullscreen             F11 or Alt+Enter\n"
+      "  quit                   Ctrl+Q, or close the window\n"
+      "Input lines (--input), one 'FRAME event' each, '#' starts a comment:\n"
+      "  tap | press HANDLER | key NAME | pad NAME | focus lost|gained | pause | resume\n"
+      "  | answer BUTTON | pilot off|on | quit\n"
+      "  key NAME: a key by SDL's name, one of\n"
+      "    " + KnownKeyNames(false) + "\n"
+      "  pad NAME: a gamepad button by SDL's name, one of\n"
+      "    " + KnownKeyNames(true) + "\n"
+      "  Both act as the real key or button would. pause and resume are the window\n"
+      "  being minimised and restored: a run pauses and waits for the player, as it\n"
+      "  does when focus is lost.\n"
       "Exit status: 0 when the run went as asked; 1 when an output failed while it\n"
       "ran; 2 when it could not start (a fault in the command line or the data).\n";
   return text;
