@@ -30,8 +30,9 @@ TEST(KeyboardRun, StartArcadeDiePlayAgainGoHomeAndOpenTheLeaderboards) {
   script << "900 key Return\n960 key Space\n";
   // The first arrow shows the focus on play again, the next moves it to home.
   script << "1300 key Right\n1310 key Right\n1320 key Return\n";
-  // ARCADE, down to the pet button, right to the leaderboards; Space closes them.
-  script << "1400 key Down\n1410 key Down\n1420 key Right\n1430 key Return\n1500 key Space\n";
+  // ARCADE, down to the pet button, right past the gear to the leaderboards;
+  // Space closes them.
+  script << "1400 key Down\n1410 key Down\n1420 key Right\n1425 key Right\n1430 key Return\n1500 key Space\n";
   const GameRun run = PlayGame(folder, "keys", script.str(), 1600, false);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;

@@ -307,7 +307,6 @@ void Scene::TakeKey(const KeyPress& key, const std::vector<const UiButton*>& but
   const UiButton* from = ReachableFocus();
   if (!from) {
     from = FocusBackNear(buttons);
-    if (!from) focusShown_ = false;
     FocusOn(from ? *from : *buttons.front());
     from = focus_.Get();
   }
@@ -383,10 +382,13 @@ void Scene::FocusOn(const UiButton& button) {
 }
 
 void Scene::DropLostFocus() {
+  if (ReachableFocus()) return;
+  focusShown_ = false;
   const UiButton* b = focus_.Get();
-  if (!b || ReachableFocus()) return;
+  if (!b) return;
   // A button that went while its screen stays hands the focus to its
-  // neighbours; a screen that went takes the focus with it.
+  // neighbours; a screen that went takes the focus with it. Either way the
+  // next key first shows where the focus is now.
   const GameObject* screen = b->gameObject().parent();
   focusWasUnder_ = screen && screen->activeInHierarchy() ? screen : nullptr;
   focus_ = nullptr;

@@ -127,8 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonFocusTest, AButtonThatGivesWayHandsTheFocusToTheNearestInItsPlace) {
   for (const KeyPress& key : {kDown, kDown, kRight, kReturn}) scene.Step(Keys({key}));
   ASSERT_EQ(panel->pressed, std::vector<std::string>{"Settings"});
+  scene.Step(Keys({kRight}));
+  EXPECT_EQ(Focused(), "Sound") << "the focus stays on the same screen, beside where it was, and shows first";
   scene.Step(Keys({kPadA}));
-  EXPECT_EQ(panel->pressed.back(), "Sound") << "the focus stays on the same screen, beside where it was";
+  EXPECT_EQ(panel->pressed.back(), "Sound");
 }
 
 TEST_F(ButtonFocusTest, AScreenThatWentTakesTheFocusWithIt) {
