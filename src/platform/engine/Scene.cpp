@@ -1,7 +1,6 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Advertising.h"
 #include "engine/AssetLibrary.h"
@@ -12,16 +11,6 @@
 #include "engine/Ui.h"
 
 namespace eng {
-
-namespace {
-
-bool IsUnder(const GameObject& object, const GameObject& ancestor) {
-  for (const GameObject* o = object.parent(); o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
-}  // namespace
 
 Scene::Scene(SceneServices services, uint64_t seed)
     : services_(std::move(services)),
@@ -273,136 +262,14 @@ void Scene::StepPaused() {
 }
 
 void Scene::PressButtons() {
-  if (!input_.tapPoints.empty()) focusShown_ = false;
+  if (!input_.tapPoints.empty()) focus_.Hide();
   for (const Vec2& p : input_.tapPoints) DispatchPointerTap(*this, p);
   for (const std::string& handler : input_.presses) DispatchScriptedPress(*this, handler);
-  TakeKeys();
-}
-
-void Scene::TakeKeys() {
   controlsLeft_.clear();
-  DropLostFocus();
-  if (input_.keys.empty()) return;
-  // The buttons within reach change only when one is pressed.
-  std::vector<const UiButton*> buttons = FocusableButtons();
-  for (const KeyPress& key : input_.keys) {
-    const bool pressed = ControlOf(key) == Control::Confirm && !buttons.empty();
-    TakeKey(key, buttons);
-    if (pressed) {
-      DropLostFocus();
-      buttons = FocusableButtons();
-    }
-  }
+  focus_.TakeKeys(*this, input_.keys, input_.taps, controlsLeft_);
 }
 
-void Scene::TakeKey(const KeyPress& key, const std::vector<const UiButton*>& buttons) {
-  const Control control = ControlOf(key);
-  const bool moves = control == Control::Up || control == Control::Down || control == Control::Left ||
-                     control == Control::Right;
-  if (buttons.empty() || !(moves || control == Control::Confirm)) {
-    if (Flaps(key)) input_.taps += 1;
-    if (control != Control::None) controlsLeft_.push_back(control);
-    return;
-  }
-  const UiButton* from = ReachableFocus();
-  if (!from) {
-    from = FocusBackNear(buttons);
-    FocusOn(from ? *from : *buttons.front());
-    from = focus_.Get();
-  }
-  // A key that only brings the focus into sight does not move it yet;
-  // Confirm presses at once.
-  const bool wasShown = focusShown_;
-  focusShown_ = true;
-  if (control == Control::Confirm) {
-    from->Click();
-    return;
-  }
-  if (!wasShown) return;
-  // Screen y grows downwards.
-  const Vec2 direction = control == Control::Up     ? Vec2{0, -1}
-                         : control == Control::Down ? Vec2{0, 1}
-                         : control == Control::Left ? Vec2{-1, 0}
-                                                    : Vec2{1, 0};
-  const Vec2 here = ScreenBoxOf(*from).center;
-  // Buttons within 45 degrees of the direction come first; among them, one
-  // straight ahead wins over a nearer one off to the side.
-  const UiButton* best = nullptr;
-  bool bestAside = false;
-  float bestScore = 0;
-  for (const UiButton* b : buttons) {
-    const Vec2 d = ScreenBoxOf(*b).center - here;
-    const float along = d.x * direction.x + d.y * direction.y;
-    if (along < 1) continue;
-    const float across = std::abs(d.x * direction.y - d.y * direction.x);
-    const bool aside = across > along;
-    const float score = along + 2 * across;
-    if (!best || (aside == bestAside ? score < bestScore : bestAside)) {
-      best = b;
-      bestAside = aside;
-      bestScore = score;
-    }
-  }
-  if (best) FocusOn(*best);
-}
-
-std::vector<const UiButton*> Scene::FocusableButtons() const {
-  std::vector<const UiButton*> buttons;
-  for (const auto& o : objects_) {
-    const UiButton* b = o->GetComponent<UiButton>();
-    if (b && b->focusable && b->interactable && b->IsActiveAndEnabled() && !o->removalPending_ &&
-        InputReaches(*o))
-      buttons.push_back(b);
-  }
-  return buttons;
-}
-
-// Where the focus comes back to after its button went while its screen
-// stayed: the nearest button of that screen; null when there is none.
-const UiButton* Scene::FocusBackNear(const std::vector<const UiButton*>& buttons) const {
-  const GameObject* screen = focusWasUnder_.Get();
-  if (!screen) return nullptr;
-  const UiButton* nearest = nullptr;
-  float nearestDistance = 0;
-  for (const UiButton* b : buttons) {
-    if (!IsUnder(b->gameObject(), *screen)) continue;
-    const Vec2 d = ScreenBoxOf(*b).center - focusWasAt_;
-    const float distance = d.x * d.x + d.y * d.y;
-    if (!nearest || distance < nearestDistance) {
-      nearest = b;
-      nearestDistance = distance;
-    }
-  }
-  return nearest;
-}
-
-void Scene::FocusOn(const UiButton& button) {
-  focus_ = &button;
-  focusWasAt_ = ScreenBoxOf(button).center;
-}
-
-void Scene::DropLostFocus() {
-  if (ReachableFocus()) return;
-  focusShown_ = false;
-  const UiButton* b = focus_.Get();
-  if (!b) return;
-  // A button that went while its screen stays hands the focus to its
-  // neighbours; a screen that went takes the focus with it. Either way the
-  // next key first shows where the focus is now.
-  const GameObject* screen = b->gameObject().parent();
-  focusWasUnder_ = screen && screen->activeInHierarchy() ? screen : nullptr;
-  focus_ = nullptr;
-}
-
-const UiButton* Scene::ReachableFocus() const {
-  const UiButton* b = focus_.Get();
-  if (!b || !b->focusable || !b->interactable || !b->IsActiveAndEnabled() || b->gameObject().removalPending_ ||
-      !InputReaches(b->gameObject()))
-    return nullptr;
-  return b;
-}
-
-const UiButton* Scene::FocusedButton() const { return focusShown_ ? ReachableFocus() : nullptr; }
+const UiButton* Scene::FocusedButton() const { return focus_.Shown(*this); }
 
 bool Scene::ControlPressed(Control control) const {
   return std::find(controlsLeft_.begin(), controlsLeft_.end(), control) != controlsLeft_.end();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ButtonFocus.h"
 #include "engine/Controls.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -97,11 +98,8 @@ class Scene {
   // can be focused).
   bool ControlPressed(Control control) const;
 
-  // Keyboard and gamepad focus: the directions move it between the buttons
-  // that a tap could reach, Confirm presses the one it is on (the screen's
-  // first button when none is yet). It shows from the first such key until
-  // the next pointer tap. Null while it is hidden or its button cannot be
-  // reached.
+  // The button the keyboard and gamepad focus is on (ButtonFocus); null
+  // while it is hidden or its button cannot be reached.
   const UiButton* FocusedButton() const;
 
   // A modal object (a full-screen card, a view over the game) owns the taps
@@ -179,14 +177,6 @@ class Scene {
   void RunDelayedCalls();
   void PressButtons();
   void StepPaused();
-  void TakeKeys();
-  void TakeKey(const KeyPress& key, const std::vector<const UiButton*>& buttons);
-  std::vector<const UiButton*> FocusableButtons() const;
-  const UiButton* FocusBackNear(const std::vector<const UiButton*>& buttons) const;
-  void FocusOn(const UiButton& button);
-  void DropLostFocus();
-  // The focus's button while a tap could reach it, shown or not.
-  const UiButton* ReachableFocus() const;
   void FlushRemovals();
 
   SceneServices services_;
@@ -197,12 +187,7 @@ class Scene {
   std::vector<Control> controlsLeft_;  // this frame's, not taken by the focus
   uint64_t steps_ = 0;
   bool paused_ = false;
-  Ref<const UiButton> focus_;
-  bool focusShown_ = false;
-  // Where the focus was, and the screen it stays on when its button goes (a
-  // button that opens others in its place).
-  Vec2 focusWasAt_;
-  Ref<const GameObject> focusWasUnder_;
+  ButtonFocus focus_;
   Ref<GameObject> modal_;
   bool modalHeldTaps_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
