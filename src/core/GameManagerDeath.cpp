@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
-#include "hero/OrvanePet.h"
 #include "enemies/GodsManager.h"
+#include "hero/OrvanePet.h"
 #include "hero/PlayerScript.h"
 #include "persistence/SaveGame.h"
 #include "engine/Scene.h"
@@ -116,8 +116,8 @@ void GameManager::StepGameOver() {
   playAgainButtonPressed = 0;
 }
 
-// Home on the game-over panel does the rest; what stands in flight stops
-// meanwhile, as after a death.
+// The game-over state then takes it home as the panel's home button does;
+// until that next frame, what is in flight stands down as after a death.
 void GameManager::LeaveRunForHome() {
   gameOver = true;
   godsManager->SetEnabled(false);

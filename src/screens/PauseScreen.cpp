@@ -29,7 +29,8 @@ void PauseScreen::Start() {
 }
 
 bool PauseScreen::RunCanPause() const {
-  if (state_ != PauseState::RUNNING || gameManager_->gameOver) return false;
+  // The window's news can come before the first frame, and so before Start.
+  if (!gameManager_ || state_ != PauseState::RUNNING || gameManager_->gameOver) return false;
   using State = GameManager::GameState;
   return gameManager_->gameState == State::WAIT_FOR_FLAP || gameManager_->gameState == State::PLAYING;
 }

@@ -101,9 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Route{"RestoredWithoutMinimising", "resume", "key Return"}),
     [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
 
-TEST(PauseRun, NoPauseOnTheStartScreenOrInTheCutScene) {
+TEST(PauseRun, NoPauseBeforeTheFirstFrameOnTheStartScreenOrInTheCutScene) {
   TempFolder folder;
-  const GameRun run = PlayGame(folder, "menus", "20 key Escape\n20 focus lost\n30 press ButtonPressed_Arcade\n"
+  const GameRun run = PlayGame(folder, "menus", "1 resume\n1 focus lost\n20 key Escape\n20 focus lost\n"
+                                                "30 press ButtonPressed_Arcade\n"
                                                 "100 key Escape\n100 pad start\n110 pause\n",
                                200, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;

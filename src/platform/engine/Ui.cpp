@@ -117,9 +117,9 @@ void UiFocusMarker::Draw(DrawContext& context) const {
   if (!button || color.a <= 0) return;
   const Placement p = PlacementOf(*button, &context, context.canvasSize());
   constexpr float kWideFrom = 1.5f;  // width over height
-  constexpr double kPulsesPerFrame = 1.0 / 75;
-  const float pulse =
-      1 + 0.035f * static_cast<float>(std::sin(2 * static_cast<double>(kPi) * kPulsesPerFrame * static_cast<double>(scene().steps())));
+  // One slow breath every 75 frames, paused or not.
+  const double phase = 2 * static_cast<double>(kPi) * static_cast<double>(scene().steps()) / 75;
+  const float pulse = 1 + 0.035f * static_cast<float>(std::sin(phase));
   DrawQuad q;
   q.picture = std::abs(p.size.x) >= kWideFrom * std::abs(p.size.y) ? wideSprite.picture : roundSprite.picture;
   q.center = p.center;
