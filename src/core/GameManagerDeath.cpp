@@ -122,8 +122,9 @@ void GameManager::LeaveRunForHome() {
   gameOver = true;
   godsManager->SetEnabled(false);
   StopRoutine(handTouchRoutine);
-  for (eng::GameObject* shown : {&textTapToFly->gameObject(), &imageArrayScriptHandTouch->gameObject(),
-                                 &textStage->gameObject(), &textStageArcadeNumber->gameObject(), healthArea.Get()})
+  for (eng::GameObject* shown :
+       {&textTapToFly->gameObject(), &imageArrayScriptHandTouch->gameObject(),
+        &textStage->gameObject(), &textStageArcadeNumber->gameObject(), healthArea.Get()})
     shown->SetActive(false);
   playAgainButtonPressed = 2;
   gameState = GameState::GAME_OVER;

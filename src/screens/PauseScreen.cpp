@@ -32,7 +32,8 @@ bool PauseScreen::RunCanPause() const {
   // The window's news can come before the first frame, and so before Start.
   if (!gameManager_ || state_ != PauseState::RUNNING || gameManager_->gameOver) return false;
   using State = GameManager::GameState;
-  return gameManager_->gameState == State::WAIT_FOR_FLAP || gameManager_->gameState == State::PLAYING;
+  return gameManager_->gameState == State::WAIT_FOR_FLAP ||
+         gameManager_->gameState == State::PLAYING;
 }
 
 void PauseScreen::Update() {
@@ -89,8 +90,10 @@ void PauseScreen::BeginCountdown() {
 
 // Counted in frames shown, since the game's clock stands still meanwhile.
 void PauseScreen::StepCountdown() {
-  const double seconds = static_cast<double>(scene().steps() - countdownFrom_) * eng::Scene::kFrameSeconds;
-  const double counts = secondsPerCount > 0 ? seconds / static_cast<double>(secondsPerCount) : kCountFrom;
+  const double seconds =
+      static_cast<double>(scene().steps() - countdownFrom_) * eng::Scene::kFrameSeconds;
+  const double counts =
+      secondsPerCount > 0 ? seconds / static_cast<double>(secondsPerCount) : kCountFrom;
   const int shown = counts >= kCountFrom ? 0 : kCountFrom - static_cast<int>(std::floor(counts));
   if (shown <= 0) {
     Resume();

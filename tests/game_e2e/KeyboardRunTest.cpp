@@ -32,7 +32,8 @@ TEST(KeyboardRun, StartArcadeDiePlayAgainGoHomeAndOpenTheLeaderboards) {
   script << "1300 key Right\n1310 key Right\n1320 key Return\n";
   // ARCADE, down to the pet button, right past the gear to the leaderboards;
   // Space closes them.
-  script << "1400 key Down\n1410 key Down\n1420 key Right\n1425 key Right\n1430 key Return\n1500 key Space\n";
+  script << "1400 key Down\n1410 key Down\n1420 key Right\n1425 key Right\n";
+  script << "1430 key Return\n1500 key Space\n";
   const GameRun run = PlayGame(folder, "keys", script.str(), 1600, false);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
@@ -45,7 +46,8 @@ TEST(KeyboardRun, StartArcadeDiePlayAgainGoHomeAndOpenTheLeaderboards) {
   ASSERT_LT(firstDeath, 899);
   EXPECT_EQ(f[firstDeath]["save"]["numGamesPlayed"], 1);
 
-  EXPECT_EQ(f[899]["gameState"], "WAIT_FOR_FLAP_INIT") << "Return on the game-over panel plays again at once";
+  EXPECT_EQ(f[899]["gameState"], "WAIT_FOR_FLAP_INIT")
+      << "Return on the game-over panel plays again at once";
   const int secondDeath = FirstFrameIn(f, "GAME_OVER", FirstFrameIn(f, "PLAYING", 899));
   ASSERT_GT(secondDeath, 0);
   ASSERT_LT(secondDeath, 1299);
@@ -54,7 +56,8 @@ TEST(KeyboardRun, StartArcadeDiePlayAgainGoHomeAndOpenTheLeaderboards) {
   EXPECT_EQ(f[secondDeath]["save"]["numGamesPlayed"], 2);
 
   EXPECT_EQ(FirstFrame(f, BoardsOpen), 1429) << "the leaderboards open from the start screen";
-  EXPECT_EQ(FirstFrame(f, [](const nlohmann::json& frame) { return !BoardsOpen(frame); }, 1429), 1499);
+  const auto boardsShut = [](const nlohmann::json& frame) { return !BoardsOpen(frame); };
+  EXPECT_EQ(FirstFrame(f, boardsShut, 1429), 1499);
   EXPECT_EQ(f[1599]["gameState"], "WAIT_FOR_FIRST_INPUT");
 }
 

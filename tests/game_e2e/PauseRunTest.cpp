@@ -37,8 +37,8 @@ json GameOf(json frame) {
 
 struct Route {
   const char* name;
-  std::string pause;   // the event that pauses, at kPauseAt
-  std::string resume;  // the event that resumes, at kResumeAt
+  std::string pause;         // the event that pauses, at kPauseAt
+  std::string resume;        // the event that resumes, at kResumeAt
   std::string between = "";  // more lines, while paused
 };
 
@@ -61,18 +61,22 @@ class PauseRoute : public testing::TestWithParam<Route> {
 
 TEST_P(PauseRoute, NothingMovesWhilePausedAndTheRunGoesOnWhereItWasAfterTheCount) {
   ASSERT_EQ(unpaused_->result.exitCode, 0) << unpaused_->result.err;
-  ASSERT_EQ(unpaused_->frames[kPauseAt - 1]["gameState"], "PLAYING") << "the pilot must still be flying here";
+  ASSERT_EQ(unpaused_->frames[kPauseAt - 1]["gameState"], "PLAYING")
+      << "the pilot must still be flying here";
   TempFolder folder;
   const Route& route = GetParam();
-  const std::string script = std::string(kStart) + std::to_string(kPauseAt) + " " + route.pause + "\n" +
-                             route.between + std::to_string(kResumeAt) + " " + route.resume + "\n";
+  const std::string script = std::string(kStart) + std::to_string(kPauseAt) + " " + route.pause +
+                             "\n" + route.between + std::to_string(kResumeAt) + " " + route.resume +
+                             "\n";
   const GameRun run = PlayGame(folder, "paused", script, kFrames, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 
-  const int first = FirstFrame(f, [](const json& frame) { return frame["paused"] == true; });
+  const auto paused = [](const json& frame) { return frame["paused"] == true; };
+  const auto running = [](const json& frame) { return frame["paused"] == false; };
+  const int first = FirstFrame(f, paused);
   ASSERT_EQ(first, kPauseAt - 1) << "the run did not pause at once";
-  const int last = FirstFrame(f, [](const json& frame) { return frame["paused"] == false; }, first) - 1;
+  const int last = FirstFrame(f, running, first) - 1;
   ASSERT_GT(last, first) << "the run never went on";
   for (int i = first; i <= last; ++i)
     ASSERT_EQ(GameOf(f[i]), GameOf(f[first])) << "something moved in frame " << f[i]["frame"];
@@ -81,12 +85,14 @@ TEST_P(PauseRoute, NothingMovesWhilePausedAndTheRunGoesOnWhereItWasAfterTheCount
   // From then on it plays as the run that was never paused, later by as
   // many frames as the pause lasted.
   const double resumedAt = f[last + 1]["time"];
-  const int same = FirstFrame(unpaused_->frames,
-                              [&](const json& frame) { return std::abs(double(frame["time"]) - resumedAt) < 1e-9; });
+  const int same = FirstFrame(unpaused_->frames, [&](const json& frame) {
+    return std::abs(double(frame["time"]) - resumedAt) < 1e-9;
+  });
   ASSERT_GE(same, 0);
   const int shift = last + 1 - same;
   for (int i = last + 1; i < kFrames; ++i)
-    ASSERT_EQ(GameOf(f[i]), GameOf(unpaused_->frames[i - shift])) << "the runs part at frame " << f[i]["frame"];
+    ASSERT_EQ(GameOf(f[i]), GameOf(unpaused_->frames[i - shift]))
+        << "the runs part at frame " << f[i]["frame"];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Route{"EscapeThenReturn", "key Escape", "key Return"},
                     Route{"PThenPAgain", "key P", "key P"},
                     Route{"GamepadStartThenA", "pad start", "pad a"},
-                    Route{"HudButtonThenResumeButton", "press ButtonPressed_Pause", "press ButtonPressed_Resume"},
+                    Route{"HudButtonThenResumeButton", "press ButtonPressed_Pause",
+                          "press ButtonPressed_Resume"},
                     // Coming back to the window does not let the run go on by itself.
                     Route{"FocusLostAndRegained", "focus lost", "key Space", "1300 focus gained\n"},
                     Route{"MinimisedAndRestored", "pause", "key Return", "1300 resume\n"},
@@ -103,9 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PauseRun, NoPauseBeforeTheFirstFrameOnTheStartScreenOrInTheCutScene) {
   TempFolder folder;
-  const GameRun run = PlayGame(folder, "menus", "1 resume\n1 focus lost\n20 key Escape\n20 focus lost\n"
-                                                "30 press ButtonPressed_Arcade\n"
-                                                "100 key Escape\n100 pad start\n110 pause\n",
+  const GameRun run = PlayGame(folder, "menus",
+                               "1 resume\n1 focus lost\n20 key Escape\n20 focus lost\n"
+                               "30 press ButtonPressed_Arcade\n"
+                               "100 key Escape\n100 pad start\n110 pause\n",
                                200, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   EXPECT_EQ(FirstFrame(run.frames, [](const json& frame) { return frame["paused"] == true; }), -1);

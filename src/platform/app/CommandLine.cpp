@@ -131,10 +131,11 @@ std::string UsageText() {
       "Input lines (--input), one 'FRAME event' each, '#' starts a comment:\n"
       "  tap | press HANDLER | key NAME | pad NAME | focus lost|gained | pause | resume\n"
       "  | answer BUTTON | pilot off|on | quit\n"
-      "  key NAME: a key by SDL's name, one of\n"
-      "    " + KnownKeyNames(false) + "\n"
-      "  pad NAME: a gamepad button by SDL's name, one of\n"
-      "    " + KnownKeyNames(true) + "\n"
+      "  key NAME: a key by SDL's name, one of\n";
+  text += "    " + KnownKeyNames(false) + "\n";
+  text += "  pad NAME: a gamepad button by SDL's name, one of\n";
+  text += "    " + KnownKeyNames(true) + "\n";
+  text +=
       "  Both act as the real key or button would. pause and resume are the window\n"
       "  being minimised and restored: a run pauses and waits for the player, as it\n"
       "  does when focus is lost.\n"

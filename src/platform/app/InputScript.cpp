@@ -53,8 +53,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
       }
       const bool pad = verb == "pad";
       if (!IsKnownKey({name, pad})) {
-        error = where + "expected " + (pad ? "a gamepad button: " : "a key: ") + KnownKeyNames(pad) +
-                ", not '" + name + "'";
+        error = where + "expected " + (pad ? "a gamepad button: " : "a key: ") +
+                KnownKeyNames(pad) + ", not '" + name + "'";
         return false;
       }
       e.kind = pad ? ScriptEvent::Kind::Pad : ScriptEvent::Kind::Key;
@@ -70,9 +70,10 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     }
     if (!extra.empty()) ok = false;
     if (!ok) {
-      error = where +
-              "expected 'tap', 'press HANDLER', 'key NAME', 'pad NAME', 'focus lost|gained', 'pause', "
-              "'resume', 'answer BUTTON', 'pilot off|on' or 'quit' after the frame number";
+      error =
+          where +
+          "expected 'tap', 'press HANDLER', 'key NAME', 'pad NAME', 'focus lost|gained', 'pause', "
+          "'resume', 'answer BUTTON', 'pilot off|on' or 'quit' after the frame number";
       return false;
     }
     events_[frame].push_back(std::move(e));

@@ -9,7 +9,20 @@ namespace eng {
 
 // One scripted event of --input.
 struct ScriptEvent {
-  enum class Kind { Tap, Press, Key, Pad, FocusLost, FocusGained, Pause, Resume, Quit, Answer, PilotOff, PilotOn };
+  enum class Kind {
+    Tap,
+    Press,
+    Key,
+    Pad,
+    FocusLost,
+    FocusGained,
+    Pause,
+    Resume,
+    Quit,
+    Answer,
+    PilotOff,
+    PilotOn
+  };
   Kind kind = Kind::Tap;
   // The handler of a press, the button of an answer, the name of a key or
   // gamepad button.

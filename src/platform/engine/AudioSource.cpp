@@ -41,7 +41,8 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::SetVolume(float v) {
   volume = v;
-  if (AudioDevice* d = device(); d && voice_ >= 0 && playing_) d->SetVolume(voice_, v * heardShare_);
+  if (AudioDevice* d = device(); d && voice_ >= 0 && playing_)
+    d->SetVolume(voice_, v * heardShare_);
 }
 
 void AudioSource::SetHeardShare(float share) {

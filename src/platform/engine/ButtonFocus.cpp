@@ -17,14 +17,15 @@ bool IsUnder(const GameObject& object, const GameObject& ancestor) {
 }
 
 bool Focusable(const Scene& scene, const UiButton& b) {
-  return b.focusable && b.interactable && b.IsActiveAndEnabled() && !b.gameObject().removalPending() &&
-         scene.InputReaches(b.gameObject());
+  return b.focusable && b.interactable && b.IsActiveAndEnabled() &&
+         !b.gameObject().removalPending() && scene.InputReaches(b.gameObject());
 }
 
 std::vector<const UiButton*> FocusableButtons(const Scene& scene) {
   std::vector<const UiButton*> buttons;
   for (const auto& o : scene.objects())
-    if (const UiButton* b = o->GetComponent<UiButton>(); b && Focusable(scene, *b)) buttons.push_back(b);
+    if (const UiButton* b = o->GetComponent<UiButton>(); b && Focusable(scene, *b))
+      buttons.push_back(b);
   return buttons;
 }
 
@@ -55,7 +56,8 @@ void ButtonFocus::TakeKeys(const Scene& scene, const std::vector<KeyPress>& keys
   }
 }
 
-void ButtonFocus::TakeKey(const Scene& scene, Control control, const std::vector<const UiButton*>& buttons) {
+void ButtonFocus::TakeKey(const Scene& scene, Control control,
+                          const std::vector<const UiButton*>& buttons) {
   const UiButton* from = Reachable(scene);
   if (!from) {
     from = BackNear(buttons);
@@ -72,7 +74,8 @@ void ButtonFocus::TakeKey(const Scene& scene, Control control, const std::vector
     Move(control, *from, buttons);
 }
 
-void ButtonFocus::Move(Control direction, const UiButton& from, const std::vector<const UiButton*>& buttons) {
+void ButtonFocus::Move(Control direction, const UiButton& from,
+                       const std::vector<const UiButton*>& buttons) {
   // Screen y grows downwards.
   const Vec2 towards = direction == Control::Up     ? Vec2{0, -1}
                        : direction == Control::Down ? Vec2{0, 1}

@@ -21,7 +21,8 @@ class ButtonFocus {
  public:
   // Takes the frame's keys in order. What the focus does not take is left:
   // flap keys add to `taps`, and their controls go to `left` for the game.
-  void TakeKeys(const Scene& scene, const std::vector<KeyPress>& keys, int& taps, std::vector<Control>& left);
+  void TakeKeys(const Scene& scene, const std::vector<KeyPress>& keys, int& taps,
+                std::vector<Control>& left);
   // A pointer tap puts the focus out of sight, where it stays.
   void Hide() { shown_ = false; }
   // Null while the focus is hidden or its button cannot be reached.

@@ -121,7 +121,8 @@ void UiFocusMarker::Draw(DrawContext& context) const {
   const double phase = 2 * static_cast<double>(kPi) * static_cast<double>(scene().steps()) / 75;
   const float pulse = 1 + 0.035f * static_cast<float>(std::sin(phase));
   DrawQuad q;
-  q.picture = std::abs(p.size.x) >= kWideFrom * std::abs(p.size.y) ? wideSprite.picture : roundSprite.picture;
+  q.picture = std::abs(p.size.x) >= kWideFrom * std::abs(p.size.y) ? wideSprite.picture
+                                                                   : roundSprite.picture;
   q.center = p.center;
   q.size = {(std::abs(p.size.x) + 2 * margin) * pulse, (std::abs(p.size.y) + 2 * margin) * pulse};
   q.degrees = p.degrees;

@@ -6,7 +6,8 @@ namespace {
 InputMeaning KeyMeaning(const SDL_Event& event) {
   const SDL_KeyboardEvent& key = event.key;
   if (key.repeat) return InputMeaning::Nothing;
-  if (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)) return InputMeaning::ToggleFullscreen;
+  if (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT))
+    return InputMeaning::ToggleFullscreen;
   if (key.keysym.sym == SDLK_q && (key.keysym.mod & KMOD_CTRL)) return InputMeaning::Quit;
   return IsKnownKey(KeyPressOf(event)) ? InputMeaning::Key : InputMeaning::Nothing;
 }
@@ -36,7 +37,8 @@ KeyPress KeyPressOf(const SDL_Event& event) {
     // By the key's place, not its label: W flaps from the same spot on every layout.
     name = SDL_GetScancodeName(event.key.keysym.scancode);
   } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-    name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+    name = SDL_GameControllerGetStringForButton(
+        static_cast<SDL_GameControllerButton>(event.cbutton.button));
     press.pad = true;
   }
   if (name) press.name = name;

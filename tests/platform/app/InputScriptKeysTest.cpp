@@ -10,7 +10,8 @@ namespace {
 TEST(InputScriptKeys, KeyAndPadLinesKeepTheWholeNameAndTheirOrder) {
   InputScript script;
   std::string error;
-  ASSERT_TRUE(script.Parse("7 key Escape\n7 pad start\n9 key Keypad Enter   # two words\n9 key P\n", "t", error))
+  ASSERT_TRUE(script.Parse("7 key Escape\n7 pad start\n9 key Keypad Enter   # two words\n9 key P\n",
+                           "t", error))
       << error;
   const auto& seven = script.EventsAt(7);
   ASSERT_EQ(seven.size(), 2u);

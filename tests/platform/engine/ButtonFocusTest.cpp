@@ -38,8 +38,8 @@ FrameInput Keys(std::vector<KeyPress> keys) {
   return input;
 }
 
-const KeyPress kUp{"Up"}, kDown{"Down"}, kLeft{"Left"}, kRight{"Right"}, kReturn{"Return"}, kSpace{"Space"},
-    kPadA{"a", true}, kPadRight{"dpright", true}, kEscape{"Escape"};
+const KeyPress kUp{"Up"}, kDown{"Down"}, kLeft{"Left"}, kRight{"Right"}, kReturn{"Return"},
+    kSpace{"Space"}, kPadA{"a", true}, kPadRight{"dpright", true}, kEscape{"Escape"};
 
 // A game-over board: two wide buttons above a row of three round ones, the
 // middle of which (settings) gives way to two switches; a button in the
@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Home is ahead; Settings is nearer but off to the side.
         Walk{"RightGoesStraightAcross", {kRight}, "Home"}, Walk{"DownGoesBelow", {kDown}, "Pet"},
         // Nothing lies within 45 degrees to the left: the nearest to that side.
-        Walk{"LeftWithNothingAheadGoesAside", {kLeft}, "Pet"}, Walk{"UpAtTheTopStays", {kUp}, "Play"},
+        Walk{"LeftWithNothingAheadGoesAside", {kLeft}, "Pet"},
+        Walk{"UpAtTheTopStays", {kUp}, "Play"},
         Walk{"DownThenRightAlongTheRow", {kDown, kRight}, "Settings"},
         Walk{"DownThenUpComesBack", {kDown, kUp}, "Play"},
         Walk{"TheGamepadsPadMovesItToo", {kPadRight}, "Home"},
@@ -128,7 +129,8 @@ TEST_F(ButtonFocusTest, AButtonThatGivesWayHandsTheFocusToTheNearestInItsPlace) 
   for (const KeyPress& key : {kDown, kDown, kRight, kReturn}) scene.Step(Keys({key}));
   ASSERT_EQ(panel->pressed, std::vector<std::string>{"Settings"});
   scene.Step(Keys({kRight}));
-  EXPECT_EQ(Focused(), "Sound") << "the focus stays on the same screen, beside where it was, and shows first";
+  EXPECT_EQ(Focused(), "Sound")
+      << "the focus stays on the same screen, beside where it was, and shows first";
   scene.Step(Keys({kPadA}));
   EXPECT_EQ(panel->pressed.back(), "Sound");
 }
@@ -141,7 +143,8 @@ TEST_F(ButtonFocusTest, AScreenThatWentTakesTheFocusWithIt) {
   EXPECT_EQ(Focused(), "");
   board->SetActive(true);
   scene.Step(Keys({kReturn}));
-  EXPECT_EQ(panel->pressed, std::vector<std::string>{"Play"}) << "a screen shown again starts on its first button";
+  EXPECT_EQ(panel->pressed, std::vector<std::string>{"Play"})
+      << "a screen shown again starts on its first button";
 }
 
 TEST_F(ButtonFocusTest, APointerTapHidesTheFocusAndTheNextKeyShowsItWhereItWas) {
@@ -162,7 +165,8 @@ TEST_F(ButtonFocusTest, WithNoButtonToFocusTheFlapKeysFlapAndThePauseKeyIsLeftTo
     bool flaps;
   };
   for (const Case& c : {Case{kSpace, true}, Case{kUp, true}, Case{{"W"}, true}, Case{kPadA, true},
-                        Case{kReturn, true}, Case{kDown, false}, Case{{"dpup", true}, false}, Case{kEscape, false}}) {
+                        Case{kReturn, true}, Case{kDown, false}, Case{{"dpup", true}, false},
+                        Case{kEscape, false}}) {
     scene.Step(Keys({c.key}));
     EXPECT_EQ(panel->tapsSeen.back(), c.flaps) << c.key.name;
     EXPECT_EQ(scene.ControlPressed(Control::Pause), c.key.name == "Escape") << c.key.name;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "FrameScript.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Timing.h"
 #include "engine/Ui.h"
-#include "FrameScript.h"
 
 namespace eng {
 namespace {
@@ -81,7 +81,8 @@ TEST(Pause, TheClockRoutinesDelayedCallsAndUpdatesStandStillWhileButtonsStillWor
   scene.Step(press);
   EXPECT_FALSE(scene.paused());
   testkit::RunFrames(scene, 30);
-  EXPECT_NEAR(scene.Now(), now + 30 * Scene::kFrameSeconds, 1e-9) << "the clock goes on from where it stood";
+  EXPECT_NEAR(scene.Now(), now + 30 * Scene::kFrameSeconds, 1e-9)
+      << "the clock goes on from where it stood";
   EXPECT_EQ(mover->updates, updates + 30);
   EXPECT_EQ(mover->routineSteps, routineSteps + 30);
   EXPECT_EQ(mover->delayedCalls, 1);

@@ -48,22 +48,31 @@ TEST_P(InputMeaningTest, MeansWhatThePlayerPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, InputMeaningTest,
-    testing::Values(EventCase{"Escape", KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), InputMeaning::Key, {"Escape"}},
-                    EventCase{"P", KeyDown(SDL_SCANCODE_P, SDLK_p), InputMeaning::Key, {"P"}},
-                    EventCase{"Return", KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN), InputMeaning::Key, {"Return"}},
-                    // By its place: the key where W is on QWERTY, whatever its label says.
-                    EventCase{"WOnAnAzertyKeyboard", KeyDown(SDL_SCANCODE_W, SDLK_z), InputMeaning::Key, {"W"}},
-                    EventCase{"F11", KeyDown(SDL_SCANCODE_F11, SDLK_F11), InputMeaning::Key, {"F11"}},
-                    EventCase{"AltEnter", KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
-                              InputMeaning::ToggleFullscreen, {}},
-                    EventCase{"CtrlQ", KeyDown(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL), InputMeaning::Quit, {}},
-                    EventCase{"QAlone", KeyDown(SDL_SCANCODE_Q, SDLK_q), InputMeaning::Nothing, {}},
-                    EventCase{"HeldSpaceRepeating", KeyDown(SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, 1),
-                              InputMeaning::Nothing, {}},
-                    EventCase{"PadA", PadDown(SDL_CONTROLLER_BUTTON_A), InputMeaning::Key, {"a", true}},
-                    EventCase{"PadStart", PadDown(SDL_CONTROLLER_BUTTON_START), InputMeaning::Key, {"start", true}},
-                    EventCase{"PadUp", PadDown(SDL_CONTROLLER_BUTTON_DPAD_UP), InputMeaning::Key, {"dpup", true}},
-                    EventCase{"PadX", PadDown(SDL_CONTROLLER_BUTTON_X), InputMeaning::Nothing, {}}),
+    testing::Values(
+        EventCase{
+            "Escape", KeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), InputMeaning::Key, {"Escape"}},
+        EventCase{"P", KeyDown(SDL_SCANCODE_P, SDLK_p), InputMeaning::Key, {"P"}},
+        EventCase{
+            "Return", KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN), InputMeaning::Key, {"Return"}},
+        // By its place: the key where W is on QWERTY, whatever its label says.
+        EventCase{"WOnAnAzertyKeyboard", KeyDown(SDL_SCANCODE_W, SDLK_z), InputMeaning::Key, {"W"}},
+        EventCase{"F11", KeyDown(SDL_SCANCODE_F11, SDLK_F11), InputMeaning::Key, {"F11"}},
+        EventCase{"AltEnter",
+                  KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
+                  InputMeaning::ToggleFullscreen,
+                  {}},
+        EventCase{"CtrlQ", KeyDown(SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL), InputMeaning::Quit, {}},
+        EventCase{"QAlone", KeyDown(SDL_SCANCODE_Q, SDLK_q), InputMeaning::Nothing, {}},
+        EventCase{"HeldSpaceRepeating",
+                  KeyDown(SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, 1),
+                  InputMeaning::Nothing,
+                  {}},
+        EventCase{"PadA", PadDown(SDL_CONTROLLER_BUTTON_A), InputMeaning::Key, {"a", true}},
+        EventCase{
+            "PadStart", PadDown(SDL_CONTROLLER_BUTTON_START), InputMeaning::Key, {"start", true}},
+        EventCase{
+            "PadUp", PadDown(SDL_CONTROLLER_BUTTON_DPAD_UP), InputMeaning::Key, {"dpup", true}},
+        EventCase{"PadX", PadDown(SDL_CONTROLLER_BUTTON_X), InputMeaning::Nothing, {}}),
     [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
