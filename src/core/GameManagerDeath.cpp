@@ -111,6 +111,8 @@ void GameManager::StepGameOver() {
   orvane->spriteRenderer->SetEnabled(false);
   if (saveData.selectedPet != 0) orvanePet->ResetPet();
   SoundManager::StopSoundFX(Sound::MUSIC_BOSS_LOOP);
+  // The start screen shows no health; the next run shows it as it leaves the tower.
+  if (playAgainButtonPressed == 2) healthArea->SetActive(false);
   gameState =
       playAgainButtonPressed == 1 ? GameState::WAIT_FOR_FLAP_INIT : GameState::PRE_GAME_INIT;
   playAgainButtonPressed = 0;

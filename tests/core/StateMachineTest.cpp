@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testkit/GameScene.h"
@@ -119,6 +120,24 @@ TEST(StateMachine, PlayAgainPutsTheHeroWhereHeLastLeftTheTower) {
   EXPECT_EQ(s.hero->startPos, (eng::Vec3{1, 0, 0}));
   EXPECT_EQ(s.gm->playAgainButtonPressed, 0);
   EXPECT_EQ(s.gm->gameMode, GameMode::ENDLESS);
+}
+
+// The start screen shows no health; it comes back as the next run leaves the
+// tower. Both ways home lead there.
+TEST(StateMachine, HomeTakesTheHealthOffTheScreen) {
+  for (const char* way : {"game-over panel", "arcade complete"}) {
+    SCOPED_TRACE(way);
+    GameScene s({.runManager = RunManager::Running});
+    s.BeginPlaying(GameMode::ENDLESS);
+    ASSERT_TRUE(s.gm->healthArea->activeSelf());
+    s.DieAndSettle();
+    if (std::string_view(way) == "game-over panel")
+      s.gm->playAgainButtonPressed = 2;
+    else
+      s.gm->ButtonPressed_HomeArcadeComplete();
+    ASSERT_TRUE(s.StepUntil(GameState::WAIT_FOR_FIRST_INPUT));
+    EXPECT_FALSE(s.gm->healthArea->activeSelf());
+  }
 }
 
 // When the level number first shows, counted from the frame in which the hero
