@@ -206,6 +206,8 @@ class GameManager : public eng::Component, public GameManagerTypes, public Camer
   const std::vector<StageStruct>& CurrentStages() const { return currentStages; }
   int32_t CurrentStageIndex() const { return currentStageIndex; }
   const StageStruct& CurrentStage() const;
+  // In the pause after a level's last stage, before the hero flies off.
+  bool LevelCompleteWaiting() const { return levelCompleteWaiting; }
 
   void OnCreate() override;
   void Start() override;

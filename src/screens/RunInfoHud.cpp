@@ -55,7 +55,12 @@ void RunInfoHud::ShowBest(const GameManager& gm) {
 }
 
 void RunInfoHud::ShowLevel(const GameManager& gm) {
-  const int32_t level = gm.saveData.arcadeStage;
+  // The record names the next level from the moment the last stage is
+  // passed, and through a fall in the pause that follows.
+  const bool recordMovedOn = gm.LevelCompleteWaiting() || gm.gameState == GameState::DYING_INIT ||
+                             gm.gameState == GameState::DYING_RUN;
+  if (!recordMovedOn || levelFlown_ < 0) levelFlown_ = gm.saveData.arcadeStage;
+  const int32_t level = levelFlown_;
   const bool shown = gm.gameMode == GameManager::GameMode::ARCADE && InALevel(gm.gameState) &&
                      level >= 0 && level < static_cast<int32_t>(gm.stagesArcadeList.size());
   textLevel->gameObject().SetActive(shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -32,6 +33,9 @@ class RunInfoHud : public eng::Component {
   void ShowLevel(const GameManager& gm);
 
   eng::Ref<GameManager> gameManager_;
+  // The level being flown. The record moves on to the next level as soon as
+  // the last stage is passed, while the boss may still be on screen.
+  int32_t levelFlown_ = -1;
 };
 
 }  // namespace Orvane

@@ -61,6 +61,34 @@ TEST_P(RunInfoHudTest, ShowsTheBestInEndlessAndTheLevelInArcade) {
   EXPECT_EQ(info->textLevel->text, c.level ? c.level : "");
 }
 
+// The last stage passed, the record already names the next level (or the
+// first, after the last) while the boss may still be on screen.
+TEST(RunInfoHud, NamesTheLevelInFlightUntilTheHeroFliesOff) {
+  for (const int32_t level : {1, 2}) {
+    SCOPED_TRACE(level == 2 ? "the last level" : "a level");
+    GameScene s({.runManager = testkit::RunManager::Running});
+    eng::GameObject* hud = s.Object("Hud");
+    auto* info = hud->AddComponent<RunInfoHud>();
+    info->textBest = s.Text("Best", hud);
+    info->textLevel = s.Text("Level", hud);
+    info->levelText = "level {level}";
+    const std::string flown = "level " + std::to_string(level + 1);
+    s.Start();
+    s.gm->saveData.arcadeStage = level;
+    s.BeginPlaying(GameMode::ARCADE);
+    s.Step();
+    EXPECT_EQ(info->textLevel->text, flown);
+    s.PassStage();
+    ASSERT_NE(s.gm->saveData.arcadeStage, level);
+    s.Step();
+    EXPECT_EQ(info->textLevel->text, flown) << "in the pause";
+    s.gm->gameOver = true;
+    s.Step(2);
+    ASSERT_EQ(s.gm->gameState, GameState::DYING_RUN);
+    EXPECT_EQ(info->textLevel->text, flown) << "falling in it";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, RunInfoHudTest,
     testing::Values(
