@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "core/Autopilot.h"
 #include "core/GameManager.h"
+#include "core/HumanPilot.h"
 #include "core/RegisterComponents.h"
 #include "core/Tags.h"
 #include "app/App.h"
@@ -23,8 +26,16 @@ int main(int argc, char** argv) {
     if (reported) reported->WriteReport(line);
   };
   Orvane::Autopilot pilot;
-  hooks.autopilot = [&pilot](eng::Scene& scene, eng::FrameInput& input) {
-    if (pilot.WantsTap(scene)) ++input.taps;
+  std::optional<Orvane::HumanPilot> human;
+  hooks.preparePilot = [&human](const eng::PilotSettings& settings) {
+    if (!settings.human) return;
+    Orvane::HumanLimits limits;
+    limits.reactionSeconds = static_cast<float>(settings.reactionMs) / 1000.0f;
+    limits.noiseSeconds = static_cast<float>(settings.noiseMs) / 1000.0f;
+    human.emplace(limits, settings.seed);
+  };
+  hooks.autopilot = [&pilot, &human](eng::Scene& scene, eng::FrameInput& input) {
+    if (human ? human->WantsTap(scene) : pilot.WantsTap(scene)) ++input.taps;
   };
   return eng::RunApp(argc, argv, hooks);
 }

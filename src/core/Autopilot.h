@@ -28,6 +28,9 @@ class Autopilot {
  public:
   // Whether to tap in the frame about to run.
   bool WantsTap(eng::Scene& scene);
+  // Where a slower hand stands between the pilot and the screen, it says
+  // after each frame's wish whether a tap really went in.
+  void Tapped(bool tapped) { tapped_ = tapped; }
 
  private:
   bool Steer(eng::Scene& scene, GameManager& gm);

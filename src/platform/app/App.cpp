@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <iostream>
+#include <random>
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
@@ -37,6 +38,10 @@ int Fail(const std::string& message, int exitCode) {
 
 // Faults of the command line that only show once its options are read together.
 bool CheckRequests(const CommandLine& cli, std::string& error) {
+  if ((cli.pilotDelayMs || cli.pilotNoiseMs) && !cli.humanPilot) {
+    error = "--pilot-delay and --pilot-noise set the human pilot: add --autoplay=human";
+    return false;
+  }
   if (cli.frames)
     for (const ScreenshotRequest& shot : cli.screenshots)
       if (shot.frame > *cli.frames) {
@@ -45,6 +50,16 @@ bool CheckRequests(const CommandLine& cli, std::string& error) {
         return false;
       }
   return true;
+}
+
+PilotSettings PilotSettingsOf(const CommandLine& cli) {
+  PilotSettings pilot;
+  pilot.human = cli.humanPilot;
+  pilot.reactionMs = cli.pilotDelayMs.value_or(pilot.reactionMs);
+  pilot.noiseMs = cli.pilotNoiseMs.value_or(pilot.noiseMs);
+  // Without --seed the run is not meant to be replayed.
+  pilot.seed = cli.seed ? *cli.seed : std::random_device{}();
+  return pilot;
 }
 
 bool LoadInput(const CommandLine& cli, InputScript& script, std::string& error) {
@@ -81,6 +96,7 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   if (!OpenSession(cli, session, error) || !LoadScene(cli, argv[0], *session.scene, error))
     return Fail(error, kCannotStart);
 
+  if (cli.autoplay && hooks.preparePilot) hooks.preparePilot(PilotSettingsOf(cli));
   Screenshots screenshots(cli.screenshots);
   FrameLoop loop(session, cli, script, hooks, report, screenshots);
   if (!loop.Run(error) || !report.Close(error) || !screenshots.AllTaken(loop.frame(), error))

@@ -64,6 +64,21 @@ bool Today(CommandLine& out, const std::string& value, std::string& expected) {
   return true;
 }
 
+template <std::optional<uint32_t> CommandLine::*ms, uint64_t kMost>
+bool Milliseconds(CommandLine& out, const std::string& value, std::string& expected) {
+  uint64_t n = 0;
+  expected = "a whole number of milliseconds from 0 to " + std::to_string(kMost);
+  if (!ParseWhole(value, n) || n > kMost) return false;
+  out.*ms = static_cast<uint32_t>(n);
+  return true;
+}
+
+bool HumanPilot(CommandLine& out, const std::string&, std::string&) {
+  out.autoplay = true;
+  out.humanPilot = true;
+  return true;
+}
+
 bool Screenshot(CommandLine& out, const std::string& value, std::string& expected) {
   expected = "FRAME:FILE.png with FRAME 1 or more";
   const auto colon = value.find(':');
@@ -88,6 +103,11 @@ constexpr Option kOptions[] = {
     {"--report", "FILE", "write one JSON line per game frame", Text<&CommandLine::reportFile>},
     {"--screenshot", "FRAME:FILE.png", "save a picture of that frame (may repeat)", Screenshot},
     {"--autoplay", "", "let the pilot fly", Switch<&CommandLine::autoplay>},
+    {"--autoplay=human", "", "let the pilot fly with a person's reaction time and unsteady taps", HumanPilot},
+    {"--pilot-delay", "MS", "the human pilot's reaction time (default 220)",
+     Milliseconds<&CommandLine::pilotDelayMs, 2000>},
+    {"--pilot-noise", "MS", "how far its taps stray either way from that (default 60)",
+     Milliseconds<&CommandLine::pilotNoiseMs, 1000>},
     {"--offline", "", "play signed out: no leaderboards", Switch<&CommandLine::offline>},
     {"--assets", "DIR", "the asset folder (default: the one built in)", Text<&CommandLine::assetDir>},
     {"--scene", "FILE", "the scene file inside the asset folder", Text<&CommandLine::sceneFile>},

@@ -20,6 +20,11 @@ struct CommandLine {
   bool describeComponents = false;
   bool fullscreen = false;
   bool autoplay = false;
+  bool humanPilot = false;  // --autoplay=human: the pilot flies with a person's timing
+  // The human pilot's reaction time and the spread of its taps around it;
+  // unset, the game's own.
+  std::optional<uint32_t> pilotDelayMs;
+  std::optional<uint32_t> pilotNoiseMs;
   bool offline = false;  // signed out of the game services
   std::optional<uint64_t> frames;
   std::optional<uint64_t> seed;
