@@ -84,13 +84,17 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
     seen.boxMin = heroShape_.min - eng::Vec2{p.x, p.y};
     seen.boxMax = heroShape_.max - eng::Vec2{p.x, p.y};
   }
+  const pilot::HeroFlight flight(hero->gravity, hero->drag, hero->flapPower, dt);
+  // A pilot whose taps land late decides for the moment they land: where
+  // the hero will have fallen to by then, untapped.
+  for (int f = 0; f < leadFrames_; ++f) flight.Step(seen.position.y, seen.speed, false);
   argusOnField_ = argus_.Look(scene);
   medusaOnField_ = medusa_.Look(scene);
-  const float wanted = WantedHeight(scene, p.x, p.y, v);
-  const pilot::HeroFlight flight(hero->gravity, hero->drag, hero->flapPower, dt);
+  const float wanted = WantedHeight(scene, p.x, seen.position.y, seen.speed);
   std::vector<pilot::Hazard>& hazards = hazards_.Look(scene);
   if (argusOnField_) argus_.AddBeams(hazards);
   if (medusaOnField_) medusa_.AddGaze(hazards);
+  if (leadFrames_ > 0) pilot::MoveOn(hazards, static_cast<float>(leadFrames_) * dt);
   return planner_.Tap(seen, flight, hazards, wanted);
 }
 

@@ -26,6 +26,10 @@ class GameManager;
 // taps, like a player.
 class Autopilot {
  public:
+  Autopilot() = default;
+  // A pilot whose taps land `leadFrames` after it decides on them.
+  explicit Autopilot(int leadFrames) : leadFrames_(leadFrames) {}
+
   // Whether to tap in the frame about to run.
   bool WantsTap(eng::Scene& scene);
   // Where a slower hand stands between the pilot and the screen, it says
@@ -39,6 +43,7 @@ class Autopilot {
   float WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed);
   void ForgetFlight();
 
+  int leadFrames_ = 0;
   eng::Ref<GameManager> gameManager_;
   pilot::HazardWatch hazards_;
   pilot::FlightPlanner planner_;

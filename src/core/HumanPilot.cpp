@@ -1,6 +1,7 @@
 #include "core/HumanPilot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Scene.h"
 
@@ -14,7 +15,10 @@ constexpr uint64_t kHandSalt = 0x9e3779b97f4a7c15ull;
 
 }  // namespace
 
-HumanPilot::HumanPilot(const HumanLimits& limits, uint64_t seed) : limits_(limits), chance_(seed ^ kHandSalt) {}
+HumanPilot::HumanPilot(const HumanLimits& limits, uint64_t seed)
+    : mind_(static_cast<int>(std::lround(limits.reactionSeconds / eng::Scene::kFrameSeconds))),
+      limits_(limits),
+      chance_(seed ^ kHandSalt) {}
 
 bool HumanPilot::WantsTap(eng::Scene& scene) {
   const double now = scene.Now();

@@ -24,9 +24,10 @@ struct HumanLimits {
   float lateBySeconds = 0.2f;
 };
 
-// The pilot with a person's hand: the pilot sees what to do, the hand does
-// it a reaction time later, give or take, never twice in quick succession,
-// and once in a while late. The hand's chance is its own, seeded apart from
+// The pilot with a person's hand: the pilot sees what to do and, as a player
+// learns to, decides for the moment the tap will land; the hand does it a
+// reaction time later, give or take, never twice in quick succession, and
+// once in a while late, while what it did not foresee goes on moving. The hand's chance is its own, seeded apart from
 // the game's, so a run stays reproducible and the game draws what it would.
 class HumanPilot {
  public:

@@ -65,3 +65,20 @@ void HazardWatch::See(eng::GameObject& object, const eng::Collider& collider, fl
 }
 
 }  // namespace Orvane::pilot
+
+namespace Orvane::pilot {
+
+void MoveOn(std::vector<Hazard>& hazards, float seconds) {
+  std::erase_if(hazards, [seconds](const Hazard& h) { return h.until < seconds; });
+  for (Hazard& h : hazards) {
+    const eng::Vec2 min = h.MinAt(seconds), max = h.MaxAt(seconds);
+    h.min = min;
+    h.max = max;
+    h.minVelocity.y += h.rise * seconds;
+    h.maxVelocity.y += h.rise * seconds;
+    h.from = std::max(h.from - seconds, 0.0f);
+    if (h.until != Hazard::kForever) h.until -= seconds;
+  }
+}
+
+}  // namespace Orvane::pilot

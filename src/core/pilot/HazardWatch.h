@@ -43,6 +43,10 @@ struct Hazard {
   }
 };
 
+// The hazards as they will be `seconds` from now, if they keep moving as
+// they do; those gone by then are dropped.
+void MoveOn(std::vector<Hazard>& hazards, float seconds);
+
 // The pilot's eye for what hurts: every collider that costs the hero health
 // or his life, seen frame after frame, so that each is judged by how it has
 // just been moving, as a player judges a bolt or a harpy by its flight.

@@ -1,6 +1,7 @@
 // What the pilot sees of the hazards: which objects count, and how each one
 // is judged by its last frames of flight.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,36 @@ TEST(HazardWatch, JudgesAHazardByItsLastFramesAndForgetsThemAfterAJump) {
   bolt->transform().SetPosition({-3, 4, 0});
   EXPECT_EQ(watch.Look(scene)[0].minVelocity.x, 0);
   EXPECT_EQ(watch.Look(scene)[0].minVelocity.y, 0);
+}
+
+// A pilot that decides for a later moment sees each hazard where it will be
+// then, still moving and gathering speed as it did; one gone by then is not
+// there at all, and one yet to come is that much nearer.
+TEST(HazardWatch, MovesHazardsOnToALaterMoment) {
+  Hazard falling;
+  falling.min = {0, 0};
+  falling.max = {1, 1};
+  falling.minVelocity = falling.maxVelocity = {-2, 1};
+  falling.rise = -4;
+  Hazard coming = falling;
+  coming.from = 0.8f;
+  coming.until = 2.0f;
+  Hazard passing = falling;
+  passing.until = 0.3f;
+  std::vector<Hazard> hazards = {falling, coming, passing};
+
+  MoveOn(hazards, 0.5f);
+  ASSERT_EQ(hazards.size(), 2u);
+  const Hazard& later = hazards[0];
+  EXPECT_FLOAT_EQ(later.min.x, -1.0f);
+  EXPECT_FLOAT_EQ(later.min.y, 0.5f - 0.5f);  // 1 * 0.5 - 4 * 0.5^2 / 2
+  EXPECT_FLOAT_EQ(later.max.y, 1.0f);
+  EXPECT_FLOAT_EQ(later.minVelocity.y, -1.0f);
+  EXPECT_EQ(later.until, Hazard::kForever);
+  // Its flight from there is the rest of the one it was on.
+  EXPECT_FLOAT_EQ(later.MinAt(0.5f).y, falling.MinAt(1.0f).y);
+  EXPECT_FLOAT_EQ(hazards[1].from, 0.3f);
+  EXPECT_FLOAT_EQ(hazards[1].until, 1.5f);
 }
 
 }  // namespace
