@@ -13,6 +13,7 @@
 #include "enemies/LightningScript.h"
 #include "enemies/medusa/MedusaScript.h"
 #include "enemies/phoenix/PhoenixScript.h"
+#include "hero/HeroAboveMarker.h"
 #include "hero/OrvanePet.h"
 #include "hero/PillarScript.h"
 #include "hero/PlayerScript.h"
@@ -40,6 +41,7 @@ void RegisterGameComponents() {
   registry.Add<Orvane::MyTween>();
   registry.Add<Orvane::PlayerScript>();
   registry.Add<Orvane::OrvanePet>();
+  registry.Add<Orvane::HeroAboveMarker>();
   registry.Add<Orvane::PillarScript>();
   registry.Add<Orvane::InterfaceManager>();
   registry.Add<Orvane::GameStartScreenManager>();
