@@ -46,11 +46,13 @@ struct Options {
   balance::GameSetup game;
 };
 
+constexpr const char* kUsage =
+    "usage: balance [--seeds N] [--first-seed S] [--levels 1,2,...,endless] [--jobs N]\n"
+    "               [--pilot-delay MS] [--pilot-noise MS] [--csv FILE] [--plot FILE.png]\n"
+    "               [--game BIN] [--assets DIR] [--svgpreview BIN]\n";
+
 int Usage(const std::string& fault) {
-  std::cerr << "balance: " << fault
-            << "\nusage: balance [--seeds N] [--first-seed S] [--levels 1,2,...,endless] [--jobs N]\n"
-               "               [--pilot-delay MS] [--pilot-noise MS] [--csv FILE] [--plot FILE.png]\n"
-               "               [--game BIN] [--assets DIR] [--svgpreview BIN]\n";
+  std::cerr << "balance: " << fault << "\n" << kUsage;
   return 2;
 }
 
@@ -150,6 +152,10 @@ bool Render(const std::string& svgpreview, const std::string& svg, const std::st
 
 int main(int argc, char** argv) {
   Options o;
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
   if (const auto fault = ParseOptions(argc, argv, o)) return Usage(*fault);
 
   std::vector<balance::Flight> flights;
