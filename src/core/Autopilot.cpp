@@ -1,5 +1,7 @@
 #include "core/Autopilot.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "core/pilot/HeroFlight.h"
@@ -85,12 +87,16 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
     seen.boxMax = heroShape_.max - eng::Vec2{p.x, p.y};
   }
   const pilot::HeroFlight flight(hero->gravity, hero->drag, hero->flapPower, dt);
-  // A pilot whose taps land late decides for the moment they land: where
-  // the hero will have fallen to by then, untapped.
-  for (int f = 0; f < leadFrames_; ++f) flight.Step(seen.position.y, seen.speed, false);
+  // A pilot whose taps land late decides now for the moment they land: the
+  // hero will have flown on by then, with the taps already on their way, and
+  // the hazards moved on.
+  for (int f = 0; f < leadFrames_; ++f) {
+    const bool tap = std::find(tapsOnTheirWay_.begin(), tapsOnTheirWay_.end(), f) != tapsOnTheirWay_.end();
+    flight.Step(seen.position.y, seen.speed, tap);
+  }
   argusOnField_ = argus_.Look(scene);
   medusaOnField_ = medusa_.Look(scene);
-  const float wanted = WantedHeight(scene, p.x, seen.position.y, seen.speed);
+  const float wanted = WantedHeight(scene, p.x, seen.position.y, seen.speed, p.y);
   std::vector<pilot::Hazard>& hazards = hazards_.Look(scene);
   if (argusOnField_) argus_.AddBeams(hazards);
   if (medusaOnField_) medusa_.AddGaze(hazards);
@@ -98,7 +104,7 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   return planner_.Tap(seen, flight, hazards, wanted);
 }
 
-float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed) {
+float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed, float heroNowY) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -113,7 +119,8 @@ float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float
   if (pillarAhead) return gap;
   if (const auto medusa = medusa_.TargetHeight(heroX, heroY)) return *medusa;
   if (argusOnField_) return argus_.TargetHeight(heroY, heroSpeed);
-  if (const auto fight = chimera_.TargetHeight(scene, heroY)) return *fight;
+  if (const auto fight = chimera_.TargetHeight(scene, heroNowY, static_cast<float>(leadFrames_) * scene.DeltaTime()))
+    return *fight;
   return 0.0f;
 }
 

@@ -33,17 +33,23 @@ class Autopilot {
   // Whether to tap in the frame about to run.
   bool WantsTap(eng::Scene& scene);
   // Where a slower hand stands between the pilot and the screen, it says
-  // after each frame's wish whether a tap really went in.
+  // before each frame which of the frames to come its taps will land in
+  // (0: the frame about to run), and after the frame's wish whether a tap
+  // really went in.
+  void TapsOnTheirWay(const std::vector<int>& frames) { tapsOnTheirWay_ = frames; }
   void Tapped(bool tapped) { tapped_ = tapped; }
 
  private:
   bool Steer(eng::Scene& scene, GameManager& gm);
   // Where the hero should fly when nothing is in his way: the middle of the
   // gap he must pass next, or where the boss on the field leaves him room.
-  float WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed);
+  // He is at `heroY` going at `heroSpeed` when the pilot's tap lands, and
+  // at `heroNowY` as it decides.
+  float WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed, float heroNowY);
   void ForgetFlight();
 
   int leadFrames_ = 0;
+  std::vector<int> tapsOnTheirWay_;
   eng::Ref<GameManager> gameManager_;
   pilot::HazardWatch hazards_;
   pilot::FlightPlanner planner_;

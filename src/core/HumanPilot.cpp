@@ -22,23 +22,29 @@ HumanPilot::HumanPilot(const HumanLimits& limits, uint64_t seed)
 
 bool HumanPilot::WantsTap(eng::Scene& scene) {
   const double now = scene.Now();
-  const float dt = scene.DeltaTime();
-  if (chance_.Range(0.0f, 1.0f) < limits_.lateTapsPerSecond * dt) nextTapLate_ = true;
+  const double dt = eng::Scene::kFrameSeconds;
+  if (chance_.Range(0.0f, 1.0f) < limits_.lateTapsPerSecond * scene.DeltaTime()) nextTapLate_ = true;
 
-  // While a tap is on its way, the mind's further wishes are the same one.
-  if (mind_.WantsTap(scene) && !tapAt_) {
+  // The mind knows the taps it has already sent on their way.
+  onTheirWay_.clear();
+  for (const double at : tapsAt_) onTheirWay_.push_back(static_cast<int>(std::lround((at - now) / dt)));
+  mind_.TapsOnTheirWay(onTheirWay_);
+  if (mind_.WantsTap(scene)) {
     float wait = limits_.reactionSeconds + chance_.Range(-limits_.noiseSeconds, limits_.noiseSeconds);
     if (nextTapLate_) wait += limits_.lateBySeconds;
-    nextTapLate_ = false;
-    double at = now + std::max(wait, 0.0f);
-    if (lastTap_) at = std::max(at, *lastTap_ + limits_.leastGapSeconds);
-    tapAt_ = at;
+    const double at = now + std::max(wait, 0.0f);
+    // A wish that would land too soon after the last tap is that same tap.
+    const std::optional<double> last = tapsAt_.empty() ? lastTap_ : tapsAt_.back();
+    if (!last || at >= *last + limits_.leastGapSeconds) {
+      tapsAt_.push_back(at);
+      nextTapLate_ = false;
+    }
   }
   // A tap lands in the frame whose time is nearest to its own.
-  const bool tap = tapAt_ && *tapAt_ < now + dt / 2;
+  const bool tap = !tapsAt_.empty() && tapsAt_.front() < now + dt / 2;
   if (tap) {
     lastTap_ = now;
-    tapAt_.reset();
+    tapsAt_.pop_front();
   }
   mind_.Tapped(tap);
   return tap;

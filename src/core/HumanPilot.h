@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/Autopilot.h"
 #include "engine/Random.h"
@@ -25,9 +27,9 @@ struct HumanLimits {
 };
 
 // The pilot with a person's hand: the pilot sees what to do and, as a player
-// learns to, decides for the moment the tap will land; the hand does it a
-// reaction time later, give or take, never twice in quick succession, and
-// once in a while late, while what it did not foresee goes on moving. The hand's chance is its own, seeded apart from
+// learns to, decides for the moment the tap will land, knowing the taps it
+// has already sent; the hand does each a reaction time later, give or take,
+// never two in quick succession, and once in a while late. The hand's chance is its own, seeded apart from
 // the game's, so a run stays reproducible and the game draws what it would.
 class HumanPilot {
  public:
@@ -40,8 +42,9 @@ class HumanPilot {
   Autopilot mind_;
   HumanLimits limits_;
   eng::Random chance_;
-  // The game time at which the tap the hand has decided on lands.
-  std::optional<double> tapAt_;
+  // The game times at which the taps the hand has decided on land.
+  std::deque<double> tapsAt_;
+  std::vector<int> onTheirWay_;
   std::optional<double> lastTap_;
   bool nextTapLate_ = false;
 };

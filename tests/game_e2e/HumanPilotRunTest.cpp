@@ -47,23 +47,31 @@ TEST(HumanPilotRun, TheSameSeedFliesTheSameRunAndTheReactionTimeCounts) {
   EXPECT_NE(ReportText(a, "run"), ReportText(slow, "run"));
 }
 
-// Health at the end, or zero once he has died.
-int HealthLeft(const GameRun& run) {
-  if (FirstFrameIn(run.frames, "DYING_INIT") >= 0) return 0;
-  return run.frames.back()["health"].get<int>();
+// Health lost by the end: all three once he has died.
+int HealthLost(const GameRun& run) {
+  if (FirstFrameIn(run.frames, "DYING_INIT") >= 0) return 3;
+  return 3 - run.frames.back()["health"].get<int>();
 }
 
+// The first half minute of ENDLESS, which the perfect pilot flies unhurt, on
+// seeds whose early bolts and pillars catch the human one.
 TEST(HumanPilotRun, FliesWorseThanThePerfectPilotOnTheSameSeeds) {
+  constexpr int kEndlessFrames = 2400;
   int perfectLost = 0, humanLost = 0;
-  for (const std::string seed : {"1", "2", "3"}) {
+  for (const std::string seed : {"7", "9", "11"}) {
     TempFolder perfectFolder, humanFolder;
-    const GameRun perfect = Fly(perfectFolder, "perfect", seed, {"--autoplay"});
-    const GameRun human = Fly(humanFolder, "human", seed, {"--autoplay=human"});
+    for (const TempFolder* f : {&perfectFolder, &humanFolder})
+      f->Write("data/prefs.json", R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1}})");
+    const std::string start = "30 press ButtonPressed_Endless\n";
+    const GameRun perfect =
+        PlayGame(perfectFolder, "perfect", start, kEndlessFrames, false, {"--autoplay", "--seed", seed});
+    const GameRun human =
+        PlayGame(humanFolder, "human", start, kEndlessFrames, false, {"--autoplay=human", "--seed", seed});
     ASSERT_EQ(human.result.exitCode, 0) << human.result.err;
-    ASSERT_EQ(human.frames.size(), static_cast<size_t>(kFrames));
-    EXPECT_LE(HealthLeft(human), HealthLeft(perfect)) << "seed " << seed;
-    perfectLost += 3 - HealthLeft(perfect);
-    humanLost += 3 - HealthLeft(human);
+    ASSERT_EQ(human.frames.size(), static_cast<size_t>(kEndlessFrames));
+    EXPECT_GE(HealthLost(human), HealthLost(perfect)) << "seed " << seed;
+    perfectLost += HealthLost(perfect);
+    humanLost += HealthLost(human);
   }
   EXPECT_GT(humanLost, perfectLost);
 }

@@ -43,13 +43,13 @@ TEST(BalanceTool, TwoSeedsOfTheFirstLevelGiveAWellFormedTableCsvAndChart) {
   const auto lines = Split(run.out, '\n');
   ASSERT_EQ(lines.size(), 2u) << run.out;
   EXPECT_THAT(lines[0], StartsWith("level  runs  finished  first hit s  death s"));
-  EXPECT_THAT(lines[1], ::testing::MatchesRegex("1 +2 +[0-9]+ % +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +- +-.*"));
+  EXPECT_THAT(lines[1], ::testing::MatchesRegex("1 +2 +[0-9]+ % +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +- +-.*"));
 
   const auto rows = Split(Read(csv), '\n');
   ASSERT_EQ(rows.size(), 2u);
   const auto header = Split(rows[0], ',');
   EXPECT_EQ(header.front(), "level");
-  EXPECT_EQ(header.size(), 8u);
+  EXPECT_EQ(header.size(), 9u);
   const auto cells = Split(rows[1] + ",", ',');
   ASSERT_EQ(cells.size(), header.size()) << rows[1];
   EXPECT_EQ(cells[0], "1");
@@ -57,7 +57,7 @@ TEST(BalanceTool, TwoSeedsOfTheFirstLevelGiveAWellFormedTableCsvAndChart) {
   const double finished = std::stod(cells[2]);
   EXPECT_TRUE(finished == 0 || finished == 0.5 || finished == 1) << cells[2];
   // Only ENDLESS has scores.
-  EXPECT_EQ(cells[5], "");
+  EXPECT_EQ(cells[6], "");
 
   EXPECT_THAT(Read(png), StartsWith("\x89PNG"));
 }

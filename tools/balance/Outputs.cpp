@@ -53,6 +53,7 @@ std::string Table(const std::vector<Summary>& rows) {
       {"finished", true, Finished},
       {"first hit s", true, [](const Summary& s) { return Fixed(s.medianFirstHit, 1); }},
       {"death s", true, [](const Summary& s) { return Fixed(s.medianDeath, 1); }},
+      {"earliest death s", true, [](const Summary& s) { return Fixed(s.earliestDeath, 1); }},
       {"score median", true, [](const Summary& s) { return Fixed(s.medianScore, 0); }},
       {"score p90", true, [](const Summary& s) { return Fixed(s.p90Score, 0); }},
       {"deaths by stage", false, [](const Summary& s) { return Deaths(s, ", ", " "); }},
@@ -80,12 +81,12 @@ std::string Table(const std::vector<Summary>& rows) {
 
 std::string Csv(const std::vector<Summary>& rows) {
   std::string text =
-      "level,runs,finished_share,median_first_hit_s,median_death_s,median_score,p90_score,deaths_by_stage\n";
+      "level,runs,finished_share,median_first_hit_s,median_death_s,earliest_death_s,median_score,p90_score,deaths_by_stage\n";
   const auto blank = [](std::string v) { return v == "-" ? std::string() : v; };
   for (const Summary& s : rows) {
     text += s.name + "," + std::to_string(s.runs) + "," + (s.endless ? "" : Fixed(s.finishedShare, 2)) + "," +
             blank(Fixed(s.medianFirstHit, 1)) + "," + blank(Fixed(s.medianDeath, 1)) + "," +
-            blank(Fixed(s.medianScore, 0)) + "," + blank(Fixed(s.p90Score, 0)) + "," + Deaths(s, ";", ":") +
+            blank(Fixed(s.earliestDeath, 1)) + "," + blank(Fixed(s.medianScore, 0)) + "," + blank(Fixed(s.p90Score, 0)) + "," + Deaths(s, ";", ":") +
             "\n";
   }
   return text;

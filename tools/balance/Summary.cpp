@@ -45,6 +45,7 @@ Summary Summarise(const std::string& name, bool endless, const std::vector<Outco
   if (s.runs > 0) s.finishedShare = static_cast<double>(finished) / s.runs;
   s.medianFirstHit = Median(hits);
   s.medianDeath = Median(deaths);
+  if (!deaths.empty()) s.earliestDeath = *std::min_element(deaths.begin(), deaths.end());
   if (endless) {
     s.medianScore = Median(scores);
     s.p90Score = Percentile(scores, 0.9);

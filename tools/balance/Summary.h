@@ -15,7 +15,7 @@ struct Summary {
   bool endless = false;
   int runs = 0;
   double finishedShare = 0;  // 0 to 1; ARCADE only
-  std::optional<double> medianFirstHit, medianDeath;
+  std::optional<double> medianFirstHit, medianDeath, earliestDeath;
   std::map<std::string, int> deathsByStage;
   std::optional<double> medianScore, p90Score;  // ENDLESS only
   // The share of runs still alive at each whole second from the first flap;

@@ -43,7 +43,7 @@ void ChimeraPilot::Forget() {
   specialGap_.reset();
 }
 
-std::optional<float> ChimeraPilot::TargetHeight(eng::Scene& scene, float heroY) {
+std::optional<float> ChimeraPilot::TargetHeight(eng::Scene& scene, float heroY, float tapLateBy) {
   eng::GameObject* o = scene.FindWithTag(tags::kChimera);
   const ChimeraScript* chimera = o ? o->GetComponent<ChimeraScript>() : nullptr;
   const bool leaving = chimera && (chimera->phoenixState == ChimeraState::EXIT_INIT ||
@@ -76,7 +76,7 @@ std::optional<float> ChimeraPilot::TargetHeight(eng::Scene& scene, float heroY) 
     if (!strikeY_) strikeY_ = heroY;
     return std::min(*strikeY_ + kStrikeClearance, kHighestTarget);
   }
-  climbing_ = climbing_ || (fadePerSecond > 0 && alpha / fadePerSecond <= kClimbLead);
+  climbing_ = climbing_ || (fadePerSecond > 0 && alpha / fadePerSecond <= kClimbLead + tapLateBy);
   return climbing_ ? kHighestTarget : kWaitHeight;
 }
 

@@ -13,8 +13,10 @@ namespace Orvane {
 class ChimeraPilot {
  public:
   // The height to steer for while a chimera is at its spot or on its way
-  // there; nothing once it flies off, or when there is none.
-  std::optional<float> TargetHeight(eng::Scene& scene, float heroY);
+  // there; nothing once it flies off, or when there is none. A pilot whose
+  // taps land `tapLateBy` seconds after it decides starts its climbs that
+  // much sooner.
+  std::optional<float> TargetHeight(eng::Scene& scene, float heroY, float tapLateBy = 0);
 
  private:
   void Forget();
