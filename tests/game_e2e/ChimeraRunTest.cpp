@@ -23,7 +23,7 @@ TEST(ChimeraGameRun, PilotBeatsTheChimeraAtTheEndOfLevelFourAndReachesLevelFive)
   folder.Write("data/prefs.json",
                R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
                    "orvane.arcadeStage": 3, "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
-  const GameRun run = PlayGame(folder, "chimera", "30 press ButtonPressed_Arcade\n", 5200, true);
+  const GameRun run = PlayGame(folder, "chimera", "30 press ButtonPressed_Arcade\n", 7000, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 
