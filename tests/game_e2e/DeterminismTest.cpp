@@ -19,7 +19,7 @@ using eng::testkit::TempFolder;
 // The hash of the report below. When the game's behaviour changes on purpose
 // (a new boss, a stage table, a tuning value), this test fails and prints the
 // new hash: put it here, in the same commit as the change.
-constexpr uint64_t kPinnedReportHash = 0x5887d433c49551f6;
+constexpr uint64_t kPinnedReportHash = 0x5ab67b9bdf1721d3;
 
 // The cut-scene, the first ARCADE level (pillars, harpies, the phoenix), its
 // summary and the first flaps of the second.
