@@ -91,7 +91,8 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   // hero will have flown on by then, with the taps already on their way, and
   // the hazards moved on.
   for (int f = 0; f < leadFrames_; ++f) {
-    const bool tap = std::find(tapsOnTheirWay_.begin(), tapsOnTheirWay_.end(), f) != tapsOnTheirWay_.end();
+    const bool tap =
+        std::find(tapsOnTheirWay_.begin(), tapsOnTheirWay_.end(), f) != tapsOnTheirWay_.end();
     flight.Step(seen.position.y, seen.speed, tap);
   }
   argusOnField_ = argus_.Look(scene);
@@ -104,7 +105,8 @@ bool Autopilot::Steer(eng::Scene& scene, GameManager& gm) {
   return planner_.Tap(seen, flight, hazards, wanted);
 }
 
-float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed, float heroNowY) {
+float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float heroSpeed,
+                              float heroNowY) {
   float bestX = 1e9f;
   bool pillarAhead = false;
   float gap = 0.0f;
@@ -119,8 +121,8 @@ float Autopilot::WantedHeight(eng::Scene& scene, float heroX, float heroY, float
   if (pillarAhead) return gap;
   if (const auto medusa = medusa_.TargetHeight(heroX, heroY)) return *medusa;
   if (argusOnField_) return argus_.TargetHeight(heroY, heroSpeed);
-  if (const auto fight = chimera_.TargetHeight(scene, heroNowY, static_cast<float>(leadFrames_) * scene.DeltaTime()))
-    return *fight;
+  const float tapLateBy = static_cast<float>(leadFrames_) * scene.DeltaTime();
+  if (const auto fight = chimera_.TargetHeight(scene, heroNowY, tapLateBy)) return *fight;
   return 0.0f;
 }
 

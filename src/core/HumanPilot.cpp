@@ -23,14 +23,17 @@ HumanPilot::HumanPilot(const HumanLimits& limits, uint64_t seed)
 bool HumanPilot::WantsTap(eng::Scene& scene) {
   const double now = scene.Now();
   const double dt = eng::Scene::kFrameSeconds;
-  if (chance_.Range(0.0f, 1.0f) < limits_.lateTapsPerSecond * scene.DeltaTime()) nextTapLate_ = true;
+  if (chance_.Range(0.0f, 1.0f) < limits_.lateTapsPerSecond * scene.DeltaTime())
+    nextTapLate_ = true;
 
   // The mind knows the taps it has already sent on their way.
   onTheirWay_.clear();
-  for (const double at : tapsAt_) onTheirWay_.push_back(static_cast<int>(std::lround((at - now) / dt)));
+  for (const double at : tapsAt_)
+    onTheirWay_.push_back(static_cast<int>(std::lround((at - now) / dt)));
   mind_.TapsOnTheirWay(onTheirWay_);
   if (mind_.WantsTap(scene)) {
-    float wait = limits_.reactionSeconds + chance_.Range(-limits_.noiseSeconds, limits_.noiseSeconds);
+    float wait =
+        limits_.reactionSeconds + chance_.Range(-limits_.noiseSeconds, limits_.noiseSeconds);
     if (nextTapLate_) wait += limits_.lateBySeconds;
     const double at = now + std::max(wait, 0.0f);
     // A wish that would land too soon after the last tap is that same tap.

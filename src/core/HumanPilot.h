@@ -29,8 +29,9 @@ struct HumanLimits {
 // The pilot with a person's hand: the pilot sees what to do and, as a player
 // learns to, decides for the moment the tap will land, knowing the taps it
 // has already sent; the hand does each a reaction time later, give or take,
-// never two in quick succession, and once in a while late. The hand's chance is its own, seeded apart from
-// the game's, so a run stays reproducible and the game draws what it would.
+// never two in quick succession, and once in a while late. The hand's chance
+// is its own, seeded apart from the game's, so a run stays reproducible and
+// the game draws what it would.
 class HumanPilot {
  public:
   HumanPilot(const HumanLimits& limits, uint64_t seed);

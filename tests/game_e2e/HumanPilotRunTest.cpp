@@ -61,12 +61,13 @@ TEST(HumanPilotRun, FliesWorseThanThePerfectPilotOnTheSameSeeds) {
   for (const std::string seed : {"7", "9", "11"}) {
     TempFolder perfectFolder, humanFolder;
     for (const TempFolder* f : {&perfectFolder, &humanFolder})
-      f->Write("data/prefs.json", R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1}})");
+      f->Write("data/prefs.json",
+               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1}})");
     const std::string start = "30 press ButtonPressed_Endless\n";
-    const GameRun perfect =
-        PlayGame(perfectFolder, "perfect", start, kEndlessFrames, false, {"--autoplay", "--seed", seed});
-    const GameRun human =
-        PlayGame(humanFolder, "human", start, kEndlessFrames, false, {"--autoplay=human", "--seed", seed});
+    const GameRun perfect = PlayGame(perfectFolder, "perfect", start, kEndlessFrames, false,
+                                     {"--autoplay", "--seed", seed});
+    const GameRun human = PlayGame(humanFolder, "human", start, kEndlessFrames, false,
+                                   {"--autoplay=human", "--seed", seed});
     ASSERT_EQ(human.result.exitCode, 0) << human.result.err;
     ASSERT_EQ(human.frames.size(), static_cast<size_t>(kEndlessFrames));
     EXPECT_GE(HealthLost(human), HealthLost(perfect)) << "seed " << seed;

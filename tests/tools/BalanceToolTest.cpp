@@ -35,15 +35,19 @@ TEST(BalanceTool, TwoSeedsOfTheFirstLevelGiveAWellFormedTableCsvAndChart) {
   TempFolder folder;
   const auto csv = folder.path() / "balance.csv";
   const auto png = folder.path() / "survival.png";
-  const auto run = RunChild(ORVANE_BALANCE_BINARY,
-                            {"--seeds", "2", "--levels", "1", "--jobs", "2", "--game", ORVANE_BINARY, "--assets",
-                             ORVANE_ASSET_DIR, "--csv", csv.string(), "--plot", png.string()});
+  const auto run =
+      RunChild(ORVANE_BALANCE_BINARY,
+               {"--seeds", "2", "--levels", "1", "--jobs", "2", "--game", ORVANE_BINARY, "--assets",
+                ORVANE_ASSET_DIR, "--csv", csv.string(), "--plot", png.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const auto lines = Split(run.out, '\n');
   ASSERT_EQ(lines.size(), 2u) << run.out;
   EXPECT_THAT(lines[0], StartsWith("level  runs  finished  first hit s  death s"));
-  EXPECT_THAT(lines[1], ::testing::MatchesRegex("1 +2 +[0-9]+ % +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +- +-.*"));
+  EXPECT_THAT(
+      lines[1],
+      ::testing::MatchesRegex(
+          "1 +2 +[0-9]+ % +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +([0-9]+\\.[0-9]|-) +- +-.*"));
 
   const auto rows = Split(Read(csv), '\n');
   ASSERT_EQ(rows.size(), 2u);

@@ -81,13 +81,15 @@ std::string Table(const std::vector<Summary>& rows) {
 
 std::string Csv(const std::vector<Summary>& rows) {
   std::string text =
-      "level,runs,finished_share,median_first_hit_s,median_death_s,earliest_death_s,median_score,p90_score,deaths_by_stage\n";
+      "level,runs,finished_share,median_first_hit_s,median_death_s,earliest_death_s,median_score,"
+      "p90_score,deaths_by_stage\n";
   const auto blank = [](std::string v) { return v == "-" ? std::string() : v; };
   for (const Summary& s : rows) {
-    text += s.name + "," + std::to_string(s.runs) + "," + (s.endless ? "" : Fixed(s.finishedShare, 2)) + "," +
-            blank(Fixed(s.medianFirstHit, 1)) + "," + blank(Fixed(s.medianDeath, 1)) + "," +
-            blank(Fixed(s.earliestDeath, 1)) + "," + blank(Fixed(s.medianScore, 0)) + "," + blank(Fixed(s.p90Score, 0)) + "," + Deaths(s, ";", ":") +
-            "\n";
+    text += s.name + "," + std::to_string(s.runs) + "," +
+            (s.endless ? "" : Fixed(s.finishedShare, 2)) + "," + blank(Fixed(s.medianFirstHit, 1)) +
+            "," + blank(Fixed(s.medianDeath, 1)) + "," + blank(Fixed(s.earliestDeath, 1)) + "," +
+            blank(Fixed(s.medianScore, 0)) + "," + blank(Fixed(s.p90Score, 0)) + "," +
+            Deaths(s, ";", ":") + "\n";
   }
   return text;
 }
@@ -119,19 +121,23 @@ std::string SurvivalChart(const std::vector<Summary>& rows) {
   const auto x = [&](double seconds) { return kLeft + (kRight - kLeft) * seconds / span; };
   const auto y = [&](double share) { return kBottom - (kBottom - kTop) * share; };
 
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) + "\" height=\"" +
-                    Number(kHeight) + "\" viewBox=\"0 0 " + Number(kWidth) + " " + Number(kHeight) + "\">\n";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(kWidth) +
+                    "\" height=\"" + Number(kHeight) + "\" viewBox=\"0 0 " + Number(kWidth) + " " +
+                    Number(kHeight) + "\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + std::string(kSky) + "\"/>\n";
-  const auto rule = [&](double x1, double y1, double x2, double y2, const char* colour, double width) {
-    svg += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) + "\" y2=\"" +
-           Number(y2) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(width) + "\"/>\n";
+  const auto rule = [&](double x1, double y1, double x2, double y2, const char* colour,
+                        double width) {
+    svg += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+           "\" y2=\"" + Number(y2) + "\" stroke=\"" + colour + "\" stroke-width=\"" +
+           Number(width) + "\"/>\n";
   };
   constexpr double kLabel = 12;
   for (int percent = 0; percent <= 100; percent += 25) {
     const double at = y(percent / 100.0);
     rule(kLeft, at, kRight, at, kGrid, 1);
     const std::string label = std::to_string(percent);
-    svg += StrokeText(label, kLeft - 12 - StrokeWidth(label, kLabel), at - kLabel / 2, kLabel, kInk);
+    svg +=
+        StrokeText(label, kLeft - 12 - StrokeWidth(label, kLabel), at - kLabel / 2, kLabel, kInk);
   }
   for (double t = 0; t <= span; t += step) {
     rule(x(t), kTop, x(t), kBottom, kGrid, 1);
@@ -140,8 +146,8 @@ std::string SurvivalChart(const std::vector<Summary>& rows) {
   }
   rule(kLeft, kBottom, kRight, kBottom, kInk, 2);
   rule(kLeft, kTop, kLeft, kBottom, kInk, 2);
-  svg += StrokeText("SECONDS", (kLeft + kRight) / 2 - StrokeWidth("SECONDS", kLabel) / 2, kBottom + 38, kLabel,
-                    kInk);
+  svg += StrokeText("SECONDS", (kLeft + kRight) / 2 - StrokeWidth("SECONDS", kLabel) / 2,
+                    kBottom + 38, kLabel, kInk);
   svg += StrokeText("ALIVE %", 14, kTop - 26, kLabel, kInk);
 
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -1,9 +1,9 @@
 #include "Run.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -82,7 +82,8 @@ class Watcher {
     if (state == "PLAYING" && !firstFlap_) firstFlap_ = frame;
     if (firstFlap_) out_.flown = Seconds(frame);
     if (line["score"].is_number()) out_.score = line["score"].get<int>();
-    if (state == "PLAYING" && health < lastHealth_ && !out_.firstHit) out_.firstHit = Seconds(frame);
+    if (state == "PLAYING" && health < lastHealth_ && !out_.firstHit)
+      out_.firstHit = Seconds(frame);
     lastHealth_ = health;
     if (state == "DYING_INIT") {
       out_.death = Seconds(frame);
@@ -119,11 +120,14 @@ bool Fly(const Flight& flight, const GameSetup& setup, Outcome& out, std::string
     error = "cannot make a folder for a flight in " + fs::temp_directory_path().string();
     return false;
   }
-  std::vector<std::string> args = {setup.binary, "--headless", "--seed", std::to_string(flight.seed),
-                                   "--frames", std::to_string(flight.level ? kArcadeFrames : kEndlessFrames),
-                                   "--data-dir", (folder.path() / "data").string(),
-                                   "--input", (folder.path() / "input.txt").string(),
-                                   "--config-url", kNowhere, "--report", "/dev/stdout"};
+  std::vector<std::string> args = {
+      setup.binary,   "--headless",
+      "--seed",       std::to_string(flight.seed),
+      "--frames",     std::to_string(flight.level ? kArcadeFrames : kEndlessFrames),
+      "--data-dir",   (folder.path() / "data").string(),
+      "--input",      (folder.path() / "input.txt").string(),
+      "--config-url", kNowhere,
+      "--report",     "/dev/stdout"};
   if (!setup.assets.empty()) args.insert(args.end(), {"--assets", setup.assets});
   args.insert(args.end(), setup.pilotOptions.begin(), setup.pilotOptions.end());
   std::vector<char*> argv;
@@ -142,7 +146,8 @@ bool Fly(const Flight& flight, const GameSetup& setup, Outcome& out, std::string
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, setup.binary.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&child, setup.binary.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned != 0) {

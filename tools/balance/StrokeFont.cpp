@@ -52,9 +52,11 @@ double StrokeWidth(const std::string& text, double height) {
   return text.empty() ? 0 : (static_cast<double>(text.size()) * kAdvance - 2) * height / 6;
 }
 
-std::string StrokeText(const std::string& text, double x, double y, double height, const std::string& colour) {
+std::string StrokeText(const std::string& text, double x, double y, double height,
+                       const std::string& colour) {
   const double unit = height / 6;
-  std::string svg = "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + std::to_string(unit * 0.9) +
+  std::string svg = "<g fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" +
+                    std::to_string(unit * 0.9) +
                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (size_t i = 0; i < text.size(); ++i) {
     const double left = x + static_cast<double>(i) * kAdvance * unit;

@@ -52,8 +52,9 @@ Summary Summarise(const std::string& name, bool endless, const std::vector<Outco
   }
   const int seconds = static_cast<int>(std::ceil(longest));
   for (int t = 0; t <= seconds && s.runs > 0; ++t) {
-    const auto alive = std::count_if(deaths.begin(), deaths.end(), [t](double d) { return d > t; }) +
-                       (s.runs - static_cast<long>(deaths.size()));
+    const auto alive =
+        std::count_if(deaths.begin(), deaths.end(), [t](double d) { return d > t; }) +
+        (s.runs - static_cast<long>(deaths.size()));
     s.survival.push_back(static_cast<double>(alive) / s.runs);
   }
   return s;

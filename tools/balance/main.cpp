@@ -1,9 +1,6 @@
 // Flies the human pilot over many seeds of each ARCADE level, each from its
-// own saved start, and of ENDLESS, and prints how far the runs get.
-//
-//   balance [--seeds N] [--first-seed S] [--levels 1,2,...,endless] [--jobs N]
-//           [--pilot-delay MS] [--pilot-noise MS] [--csv FILE] [--plot FILE.png]
-//           [--game BIN] [--assets DIR] [--svgpreview BIN]
+// own saved start, and of ENDLESS, and prints how far the runs get (see
+// kUsage for the options).
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -69,9 +66,12 @@ bool ParseLevels(const std::string& text, std::vector<std::optional<int>>& out) 
     const size_t comma = std::min(text.find(',', start), text.size());
     const std::string item = text.substr(start, comma - start);
     uint64_t n = 0;
-    if (item == "endless") out.push_back(std::nullopt);
-    else if (Whole(item, n) && n >= 1 && n <= kArcadeLevels) out.push_back(static_cast<int>(n));
-    else return false;
+    if (item == "endless")
+      out.push_back(std::nullopt);
+    else if (Whole(item, n) && n >= 1 && n <= kArcadeLevels)
+      out.push_back(static_cast<int>(n));
+    else
+      return false;
     start = comma + 1;
   }
   return !out.empty();
@@ -97,7 +97,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
       if (!Whole(value, o.firstSeed)) return "--first-seed expects a whole number";
     } else if (arg == "--levels") {
       if (!ParseLevels(value, o.levels))
-        return "--levels expects levels 1 to " + std::to_string(kArcadeLevels) + " and 'endless', by commas";
+        return "--levels expects levels 1 to " + std::to_string(kArcadeLevels) +
+               " and 'endless', by commas";
     } else if (arg == "--jobs") {
       if (!Whole(value, n) || n == 0 || n > 256) return "--jobs expects a count from 1 to 256";
       o.jobs = static_cast<unsigned>(n);
@@ -141,11 +142,13 @@ bool Render(const std::string& svgpreview, const std::string& svg, const std::st
     // Its own line about the picture would land in the table.
     const int nowhere = open("/dev/null", O_WRONLY);
     dup2(nowhere, STDOUT_FILENO);
-    execl(svgpreview.c_str(), svgpreview.c_str(), svg.c_str(), png.c_str(), static_cast<char*>(nullptr));
+    execl(svgpreview.c_str(), svgpreview.c_str(), svg.c_str(), png.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -160,7 +163,8 @@ int main(int argc, char** argv) {
 
   std::vector<balance::Flight> flights;
   for (const auto& level : o.levels)
-    for (int i = 0; i < o.seeds; ++i) flights.push_back({level, o.firstSeed + static_cast<uint64_t>(i)});
+    for (int i = 0; i < o.seeds; ++i)
+      flights.push_back({level, o.firstSeed + static_cast<uint64_t>(i)});
   std::vector<balance::Outcome> outcomes(flights.size());
   std::atomic<size_t> next{0};
   std::mutex faultLock;

@@ -64,10 +64,6 @@ void HazardWatch::See(eng::GameObject& object, const eng::Collider& collider, fl
   nextTracks_.push_back(track);
 }
 
-}  // namespace Orvane::pilot
-
-namespace Orvane::pilot {
-
 void MoveOn(std::vector<Hazard>& hazards, float seconds) {
   std::erase_if(hazards, [seconds](const Hazard& h) { return h.until < seconds; });
   for (Hazard& h : hazards) {

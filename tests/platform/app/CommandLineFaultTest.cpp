@@ -68,9 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageFault{"MissingScene", {"--scene", "scenes/nowhere.json"}, "", "nowhere.json"},
         UsageFault{"NoFrames", {"--frames", "0"}, "", "--frames"},
         UsageFault{"TodayOutOfTheYear", {"--today", "367"}, "", "367"},
-        UsageFault{"PilotDelayForThePerfectPilot", {"--autoplay", "--pilot-delay", "100"}, "", "--autoplay=human"},
-        UsageFault{"PilotNoiseNotMilliseconds", {"--autoplay=human", "--pilot-noise", "-5"}, "", "'-5'"},
-        UsageFault{"PilotDelayBeyondTwoSeconds", {"--autoplay=human", "--pilot-delay", "2001"}, "", "2001"},
+        UsageFault{
+            "PilotDelayForThePerfectPilot", {"--autoplay", "--pilot-delay", "100"}, "", "--autoplay=human"},
+        UsageFault{
+            "PilotNoiseNotMilliseconds", {"--autoplay=human", "--pilot-noise", "-5"}, "", "'-5'"},
+        UsageFault{
+            "PilotDelayBeyondTwoSeconds", {"--autoplay=human", "--pilot-delay", "2001"}, "", "2001"},
         UsageFault{"ScreenshotAfterTheLastFrame", {"--screenshot", "4:{dir}/late.png"}, "", "late.png"},
         UsageFault{"InputIsAFolder", {"--input", "{dir}"}, "", "is a folder"},
         UsageFault{"DataFolderIsAFile", {"--data-dir", "{dir}/taps.txt"}, "", "taps.txt"},
