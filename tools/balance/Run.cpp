@@ -79,8 +79,8 @@ class Watcher {
     const std::string state = line["gameState"].get<std::string>();
     const int frame = line["frame"].get<int>();
     const int health = line["health"].get<int>();
-    if (state == "PLAYING" && !firstFlap_) firstFlap_ = frame;
-    if (firstFlap_) out_.flown = Seconds(frame);
+    if (state == "PLAYING" && firstFlap_ < 0) firstFlap_ = frame;
+    if (firstFlap_ >= 0) out_.flown = Seconds(frame);
     if (line["score"].is_number()) out_.score = line["score"].get<int>();
     if (state == "PLAYING" && health < lastHealth_ && !out_.firstHit)
       out_.firstHit = Seconds(frame);
@@ -99,10 +99,11 @@ class Watcher {
   }
 
  private:
-  double Seconds(int frame) const { return (frame - *firstFlap_) * kFrameSeconds; }
+  // Counted from the first flap; a run that never flew has flown no time.
+  double Seconds(int frame) const { return firstFlap_ < 0 ? 0 : (frame - firstFlap_) * kFrameSeconds; }
 
   Outcome& out_;
-  std::optional<int> firstFlap_;
+  int firstFlap_ = -1;  // the frame of the first flap; -1 before it
   int lastHealth_ = 1 << 30;
 };
 
