@@ -18,6 +18,7 @@
 #include "engine/Backend.h"
 #include "sdl/InputMeaning.h"
 #include "sdl/WindowPacing.h"
+#include "sdl/WindowSystemSize.h"
 
 namespace eng {
 namespace {
@@ -106,15 +107,16 @@ class WindowBackend final : public Backend {
     }
     canvasSize_ = options.canvasSize;
 
+    // Opened as a window even for --fullscreen, so that leaving fullscreen has
+    // a window to go back to and fullscreen comes about one way only.
     const SDL_Point size = InitialWindowSize(options.canvasSize);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.startFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_.reset(SDL_CreateWindow(options.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.x, size.y, flags));
+                                   size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
       error = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
+    if (options.startFullscreen) EnterFullscreen();
     renderer_ = MakeRenderer(window_.get());
     if (!renderer_) {
       error = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -248,8 +250,66 @@ class WindowBackend final : public Backend {
   }
 
   void ToggleFullscreen() override {
-    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (borderlessFullscreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0) {
+      LeaveFullscreen();
+    } else {
+      EnterFullscreen();
+    }
+  }
+
+  // Fullscreen is the window manager's to give. SDL waits a moment for it and
+  // then takes the display's size as the window's whether it came or not; with
+  // no window manager (a bare X server) it never comes, and the picture drawn
+  // at the display's size would be cropped by the unchanged window. Then the
+  // window covers the display itself, borderless.
+  void EnterFullscreen() {
+    SDL_Window* window = window_.get();
+    windowed_.reset();
+    // A maximised window is the window manager's to put back.
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+      SDL_Rect rect;
+      SDL_GetWindowPosition(window, &rect.x, &rect.y);
+      SDL_GetWindowSize(window, &rect.w, &rect.h);
+      windowed_ = rect;
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (HasTheSizeSdlBelieves()) return;
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) {
+      RestoreWindowedPlace();
+      return;
+    }
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    borderlessFullscreen_ = true;
+  }
+
+  void LeaveFullscreen() {
+    if (borderlessFullscreen_) {
+      SDL_SetWindowBordered(window_.get(), SDL_TRUE);
+      borderlessFullscreen_ = false;
+    } else {
+      SDL_SetWindowFullscreen(window_.get(), 0);
+    }
+    RestoreWindowedPlace();
+  }
+
+  // A window manager puts the window back by itself; without one SDL would
+  // only believe it back at the display's size.
+  void RestoreWindowedPlace() {
+    if (!windowed_) return;
+    SDL_SetWindowSize(window_.get(), windowed_->w, windowed_->h);
+    SDL_SetWindowPosition(window_.get(), windowed_->x, windowed_->y);
+  }
+
+  bool HasTheSizeSdlBelieves() const {
+    const std::optional<SDL_Point> real = WindowSystemSize(window_.get());
+    if (!real) return true;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return real->x == width && real->y == height;
   }
 
   void OpenController(int deviceIndex) {
@@ -269,6 +329,10 @@ class WindowBackend final : public Backend {
   std::unordered_map<SDL_JoystickID, GameControllerPtr> controllers_;
   Vec2 canvasSize_;
   bool minimised_ = false;
+  // Where the window was before fullscreen, when it is ours to put back.
+  std::optional<SDL_Rect> windowed_;
+  // Fullscreen made by hand, for when the window manager would not make it.
+  bool borderlessFullscreen_ = false;
 };
 
 }  // namespace
