@@ -156,7 +156,7 @@ bool FrameDrawer::OpaqueCover(const SDL_Rect& area, float pixelsPerUnit) {
   covers_.clear();
   for (const PicturePaint& paint : paints_) {
     const DrawQuad& quad = *paint.quad;
-    if (!paint.texture.opaque || quad.tint.a < 1 || !Unturned(quad)) continue;
+    if (!paint.texture.opaque || ToSdl(quad.tint).a < 255 || !Unturned(quad)) continue;
     const SDL_FPoint center{quad.center.x * pixelsPerUnit, quad.center.y * pixelsPerUnit};
     SDL_Rect rect = SnappedRect(center, quad.size.x * pixelsPerUnit, quad.size.y * pixelsPerUnit,
                                 paint.texture.width, paint.texture.height);
@@ -195,7 +195,9 @@ void FrameDrawer::PaintPicture(const PicturePaint& paint, float pixelsPerUnit) {
   const DrawQuad& quad = *paint.quad;
   SDL_Texture* texture = paint.texture.texture;
   Tint(texture, quad.tint);
-  const bool blend = !paint.texture.opaque || quad.tint.a < 1;
+  // By the alpha byte the draw uses: an opaque raster blended at a full 255
+  // takes SDL's slowest path.
+  const bool blend = !paint.texture.opaque || ToSdl(quad.tint).a < 255;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   const float width = std::abs(quad.size.x) * pixelsPerUnit;
   const float height = std::abs(quad.size.y) * pixelsPerUnit;

@@ -54,6 +54,21 @@ Uint32 TextureFormatOf(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_UNKNOWN;
 }
 
+// The layout an opaque raster is kept in: the window's own where the
+// renderer takes it. SDL's software renderer draws into the window's surface
+// (XRGB8888 on X11), and a texture in that very layout is copied row by row
+// with memcpy, while an ARGB one goes through a per-pixel conversion.
+Uint32 OpaqueFormatOf(SDL_Renderer* renderer, Uint32 alphaFormat) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (!window || alphaFormat == SDL_PIXELFORMAT_UNKNOWN) return alphaFormat;
+  const Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == windowFormat) return windowFormat;
+  return alphaFormat;
+}
+
 bool EveryPixelOpaque(const SDL_Surface& surface) {
   if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   for (int y = 0; y < surface.h; ++y) {
@@ -68,7 +83,10 @@ std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(wid
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), textureFormat_(TextureFormatOf(renderer)) {
+PictureCache::PictureCache(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      textureFormat_(TextureFormatOf(renderer)),
+      opaqueFormat_(OpaqueFormatOf(renderer, textureFormat_)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
@@ -92,11 +110,16 @@ PictureCache::Raster PictureCache::ToRaster(SDL_Surface* surface) const {
     converted.reset(SDL_ConvertSurfaceFormat(surface, textureFormat_, 0));
     if (converted) surface = converted.get();
   }
+  raster.opaque = EveryPixelOpaque(*surface);
+  SurfacePtr unblended;
+  if (raster.opaque && opaqueFormat_ != surface->format->format) {
+    unblended.reset(SDL_ConvertSurfaceFormat(surface, opaqueFormat_, 0));
+    if (unblended) surface = unblended.get();
+  }
   raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!raster.texture) return raster;
   raster.width = raster.textureWidth = surface->w;
   raster.height = raster.textureHeight = surface->h;
-  raster.opaque = EveryPixelOpaque(*surface);
   SDL_SetTextureBlendMode(raster.texture.get(), raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
   return raster;

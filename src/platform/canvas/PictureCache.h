@@ -80,6 +80,7 @@ class PictureCache {
 
   SDL_Renderer* renderer_;
   Uint32 textureFormat_;
+  Uint32 opaqueFormat_;
   int maxTextureSize_;
   std::size_t rasterBytes_ = 0;
   std::uint64_t frame_ = 0;
