@@ -99,7 +99,9 @@ void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
   const float pixelsPerUnit = area.width / frame.canvasSize.x;
-  pictures_.BeginFrame();
+  const long areaPixels = static_cast<long>(area.width) * area.height;
+  pictures_.BeginFrame(areaPixels);
+  texts_.BeginFrame(areaPixels);
   PreparePictures(frame, pixelsPerUnit);
   FindTextures(frame, pixelsPerUnit);
   if (!OpaqueCover(clip, pixelsPerUnit)) {

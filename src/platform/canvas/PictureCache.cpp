@@ -21,10 +21,12 @@ namespace {
 // holds more than three textures of it.
 constexpr double kSizeTolerance = 0.10;
 constexpr std::size_t kRastersPerPicture = 3;
-// The rasters kept at once, in bytes: a bound on the window's memory however
-// long it runs; a picture dropped for lack of room is rasterised again when
-// it is next drawn.
-constexpr std::size_t kRasterBudgetBytes = 48u << 20;
+// The rasters kept at once, in windows' worth of pixels: a bound on the
+// window's memory however long it runs, that grows with the window as a
+// frame's own rasters do (the two sky tiles alone are more than two windows'
+// worth). A picture dropped for lack of room is rasterised again when it is
+// next drawn.
+constexpr std::size_t kRasterBudgetWindows = 6;
 
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;
@@ -91,6 +93,11 @@ PictureCache::PictureCache(SDL_Renderer* renderer)
   SDL_GetRendererInfo(renderer, &info);
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
   maxTextureSize_ = limit > 0 ? std::min(limit, 4096) : 4096;
+}
+
+void PictureCache::BeginFrame(long areaPixels) {
+  ++frame_;
+  budgetBytes_ = kRasterBudgetWindows * BytesOf(static_cast<int>(std::max(0l, areaPixels)), 1);
 }
 
 PictureTexture PictureCache::Get(const std::string& path, int pixelWidth, int pixelHeight) {
@@ -245,7 +252,7 @@ PictureTexture PictureCache::SvgRaster(Picture& picture, const std::string& path
 }
 
 void PictureCache::KeepWithinBudget() {
-  while (rasterBytes_ > kRasterBudgetBytes) {
+  while (rasterBytes_ > budgetBytes_) {
     Picture* owner = nullptr;
     std::vector<Raster>::iterator oldest;
     for (auto& [path, picture] : pictures_) {

@@ -20,15 +20,17 @@ struct PictureTexture {
 // Picture files as textures of one renderer. A PNG is loaded once and scaled
 // when drawn; an SVG is rasterised at the output size it is drawn at, so its
 // edges stay sharp in any window and on high-DPI screens. Textures are made in
-// the renderer's own pixel layout, so drawing them converts nothing, and all
-// rasters together stay within a fixed number of bytes: the least recently
-// drawn go first, never one the frame being drawn uses.
+// the renderer's own pixel layout, so drawing them converts nothing (opaque
+// ones in the window's own), and all rasters together stay within a few
+// windows' worth of pixels: the least recently drawn go first, never one the
+// frame being drawn uses.
 class PictureCache {
  public:
   explicit PictureCache(SDL_Renderer* renderer);
 
-  // Marks the start of a frame's drawing.
-  void BeginFrame() { ++frame_; }
+  // Marks the start of a frame's drawing into an area of `areaPixels` output
+  // pixels, which sets how many bytes of rasters are kept.
+  void BeginFrame(long areaPixels);
   // The texture to draw `path` with when it covers `pixelWidth` x `pixelHeight`
   // output pixels; a null texture when the file cannot be loaded (reported once).
   PictureTexture Get(const std::string& path, int pixelWidth, int pixelHeight);
@@ -83,6 +85,7 @@ class PictureCache {
   Uint32 opaqueFormat_;
   int maxTextureSize_;
   std::size_t rasterBytes_ = 0;
+  std::size_t budgetBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
   std::vector<Prepared> prepared_;

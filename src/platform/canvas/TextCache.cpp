@@ -9,9 +9,11 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kMaxTexts = 300;
-constexpr std::size_t kMaxBytes = 8u << 20;
-// Texts come in a handful of sizes; a scale tween passes through more.
-constexpr std::size_t kMaxOpenFonts = 12;
+// Even a screen full of panels shows far less text than a window of pixels.
+constexpr std::size_t kBudgetWindows = 1;
+// Texts come in a handful of sizes; a scale tween passes through more, and
+// each open size holds its own glyphs.
+constexpr std::size_t kMaxOpenFonts = 4;
 
 std::size_t BytesOf(int width, int height) { return static_cast<std::size_t>(width) * height * 4; }
 
@@ -31,20 +33,27 @@ std::size_t TextCache::LookHash::operator()(const TextLook& look) const {
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+void TextCache::BeginFrame(long areaPixels) {
+  ++frame_;
+  budgetBytes_ = kBudgetWindows * BytesOf(static_cast<int>(std::max(0l, areaPixels)), 1);
+}
+
 TextTexture TextCache::Get(const TextLook& look) {
   if (look.text.empty() || look.fontPx <= 0) return {};
   if (auto found = entries_.find(look); found != entries_.end()) {
     byRecency_.splice(byRecency_.begin(), byRecency_, found->second);
-    const Entry& entry = *found->second;
+    Entry& entry = *found->second;
+    entry.lastUse = frame_;
     return {entry.texture.get(), entry.width, entry.height};
   }
-  Entry entry{look, nullptr, 0, 0};
+  Entry entry{look, nullptr, 0, 0, frame_};
   entry.texture = Render(look, entry.width, entry.height);
   if (!entry.texture) return {};
   bytes_ += BytesOf(entry.width, entry.height);
-  // The one just made and the last one used stay, however large: they are
-  // about to be drawn (a fill and its outline).
-  while (byRecency_.size() > 1 && (byRecency_.size() >= kMaxTexts || bytes_ > kMaxBytes)) {
+  // Those drawn in this frame stay, however large: they are drawn again
+  // next frame, most likely.
+  while (!byRecency_.empty() && byRecency_.back().lastUse != frame_ &&
+         (byRecency_.size() >= kMaxTexts || bytes_ > budgetBytes_)) {
     Forget(byRecency_.back());
     byRecency_.pop_back();
   }

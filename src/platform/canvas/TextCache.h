@@ -31,15 +31,19 @@ struct TextTexture {
 };
 
 // Rendered text blocks of one renderer, each rendered once per change of its
-// look. The least recently used ones go once they hold more than a few
-// megabytes or a few hundred blocks, so text that changes every frame (a
-// ticking score, a line typed out letter by letter) cannot grow the cache
-// without bound. Font files are read once and kept in memory, with one open
+// look. The least recently used ones go once they hold more than one
+// window's worth of pixels or a few hundred blocks, so text that changes
+// every frame (a ticking score, a line typed out letter by letter, a title
+// growing in) cannot grow the cache without bound; the blocks of the frame
+// being drawn stay. Font files are read once and kept in memory, with one open
 // font per size and outline, since changing either drops a font's glyphs.
 class TextCache {
  public:
   explicit TextCache(SDL_Renderer* renderer);
 
+  // Marks the start of a frame's drawing into an area of `areaPixels` output
+  // pixels, which sets how many bytes of text are kept.
+  void BeginFrame(long areaPixels);
   // Null texture when the text is empty or the font cannot be loaded (reported once).
   TextTexture Get(const TextLook& look);
 
@@ -51,6 +55,7 @@ class TextCache {
     TextLook look;
     TexturePtr texture;
     int width = 0, height = 0;
+    std::uint64_t lastUse = 0;  // the frame it was last drawn in
   };
   struct FontFile {
     std::string bytes;  // empty: failed to load
@@ -71,6 +76,8 @@ class TextCache {
   std::list<OpenFont> openFonts_;  // most recently used first
   std::list<Entry> byRecency_;  // most recently used first
   std::size_t bytes_ = 0;
+  std::size_t budgetBytes_ = 0;
+  std::uint64_t frame_ = 0;
   std::unordered_map<TextLook, std::list<Entry>::iterator, LookHash> entries_;
 };
 

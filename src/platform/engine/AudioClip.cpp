@@ -9,7 +9,8 @@ namespace eng {
 
 double AudioClip::Seconds() const {
   if (sampleRate <= 0 || channels <= 0) return 0.0;
-  return static_cast<double>(samples.size() / channels) / sampleRate;
+  const std::size_t frames = samples.empty() ? deviceFrames : samples.size() / channels;
+  return static_cast<double>(frames) / sampleRate;
 }
 
 namespace {

@@ -13,9 +13,10 @@ struct AudioClip {
   std::string name;              // file stem, e.g. "flap"
   int sampleRate = 0;
   int channels = 0;              // 1 or 2
-  std::vector<int16_t> samples;  // interleaved
+  std::vector<int16_t> samples;  // interleaved; emptied once a device holds them
   double Seconds() const;        // length at pitch 1
   int deviceBuffer = -1;         // set by the device when uploaded
+  std::size_t deviceFrames = 0;  // the length in frames of what the device holds
 };
 
 // The largest sound file read: over six minutes of CD-quality stereo.

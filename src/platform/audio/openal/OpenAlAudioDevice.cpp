@@ -69,6 +69,9 @@ class OpenAlAudioDevice final : public AudioDevice {
     }
     buffers_.push_back(buffer);
     clip.deviceBuffer = static_cast<int>(buffer);
+    // OpenAL keeps its own copy: ours would double the memory the sounds take.
+    clip.deviceFrames = clip.samples.size() / clip.channels;
+    std::vector<int16_t>().swap(clip.samples);
   }
 
   VoiceId CreateVoice() override {

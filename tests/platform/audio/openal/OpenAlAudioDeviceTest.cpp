@@ -43,6 +43,10 @@ TEST(OpenAlAudioDevice, UploadsPlaysAndControlsVoicesOnTheNullOutput) {
   ASSERT_GT(mono.deviceBuffer, 0);
   ASSERT_GT(stereo.deviceBuffer, 0);
   EXPECT_NE(mono.deviceBuffer, stereo.deviceBuffer);
+  // The device holds the only copy of the samples; the clips keep their length.
+  EXPECT_TRUE(mono.samples.empty());
+  EXPECT_DOUBLE_EQ(mono.Seconds(), 2205 / 22050.0);
+  EXPECT_DOUBLE_EQ(stereo.Seconds(), 1000 / 22050.0);
   const int firstBuffer = mono.deviceBuffer;
   device->Upload(mono);
   EXPECT_EQ(mono.deviceBuffer, firstBuffer) << "a clip is uploaded once";
