@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "canvas/PixelSnap.h"
 #include "canvas/ReportOnce.h"
 
 namespace eng {
@@ -18,28 +19,6 @@ Uint8 ToByte(float channel) {
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 int RoundPx(float v) { return static_cast<int>(std::lround(v)); }
-
-// A raster this close to the size it is drawn at is drawn at its own size:
-// SDL copies it straight instead of scaling it through a temporary surface.
-constexpr int kSnapPixels = 2;
-
-// Where an unturned quad of `size` output pixels lands; a snapped size keeps
-// the quad's centre.
-SDL_Rect PixelRect(SDL_FPoint center, float width, float height) {
-  const int left = RoundPx(center.x - width / 2), top = RoundPx(center.y - height / 2);
-  return {left, top, RoundPx(center.x + width / 2) - left, RoundPx(center.y + height / 2) - top};
-}
-
-SDL_Rect SnappedRect(SDL_FPoint center, float width, float height, int rasterWidth, int rasterHeight) {
-  SDL_Rect rect = PixelRect(center, width, height);
-  if (std::abs(rect.w - rasterWidth) <= kSnapPixels && std::abs(rect.h - rasterHeight) <= kSnapPixels) {
-    rect.x = RoundPx(center.x - rasterWidth / 2.0f);
-    rect.y = RoundPx(center.y - rasterHeight / 2.0f);
-    rect.w = rasterWidth;
-    rect.h = rasterHeight;
-  }
-  return rect;
-}
 
 // The output size a picture is rasterised for.
 SDL_Point PicturePixels(const DrawQuad& quad, float pixelsPerUnit) {

@@ -44,6 +44,9 @@ class PictureCache {
   // first frame's, mostly); Get then only turns them into textures.
   void Prepare(const std::vector<Use>& uses);
 
+  // The bytes of all rasters held.
+  std::size_t bytesHeld() const { return rasterBytes_; }
+
  private:
   struct Raster {
     int width = 0, height = 0;  // the size asked for, which the texture stretches to fill

@@ -47,6 +47,9 @@ class TextCache {
   // Null texture when the text is empty or the font cannot be loaded (reported once).
   TextTexture Get(const TextLook& look);
 
+  // The bytes of all rendered texts held.
+  std::size_t bytesHeld() const { return bytes_; }
+
  private:
   struct LookHash {
     std::size_t operator()(const TextLook& look) const;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace eng {
+
+// Where an unturned quad of `width` x `height` output pixels centred on
+// `center` lands, on whole pixels.
+SDL_Rect PixelRect(SDL_FPoint center, float width, float height);
+
+// The same, but a raster within a pixel or two of that size is drawn at its
+// own size about the same centre: SDL copies it straight instead of scaling
+// it through a temporary surface.
+SDL_Rect SnappedRect(SDL_FPoint center, float width, float height, int rasterWidth, int rasterHeight);
+
+}  // namespace eng
