@@ -59,7 +59,8 @@ int WrappedAlign(TextAlign align) {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer) : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer), washes_(renderer) {}
 
 void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -206,6 +207,13 @@ void FrameDrawer::PaintSolid(const DrawQuad& quad, float pixelsPerUnit) {
     // A fill is a plain loop over rows; triangles go through SDL's general
     // rasteriser, which costs several times as much for a full-screen dimming.
     const SDL_Rect rect = PixelRect(center, std::abs(2 * hw), std::abs(2 * hh));
+    if (color.a < 255) {
+      if (SDL_Texture* wash = washes_.Get(RgbOf(quad.tint), rect.w, rect.h)) {
+        SDL_SetTextureAlphaMod(wash, color.a);
+        SDL_RenderCopy(renderer_, wash, nullptr, &rect);
+        return;
+      }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, &rect);

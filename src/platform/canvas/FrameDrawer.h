@@ -6,6 +6,7 @@
 #include "canvas/Letterbox.h"
 #include "canvas/PictureCache.h"
 #include "canvas/TextCache.h"
+#include "canvas/WashCache.h"
 #include "engine/DrawList.h"
 
 namespace eng {
@@ -43,6 +44,7 @@ class FrameDrawer {
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
+  WashCache washes_;
   // Reused each frame.
   std::vector<PictureCache::Use> pictureUses_;
   std::vector<PicturePaint> paints_;
