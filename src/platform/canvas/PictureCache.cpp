@@ -24,9 +24,9 @@ constexpr std::size_t kRastersPerPicture = 3;
 // The rasters kept at once, in windows' worth of pixels: a bound on the
 // window's memory however long it runs, that grows with the window as a
 // frame's own rasters do (the two sky tiles alone are more than two windows'
-// worth). A picture dropped for lack of room is rasterised again when it is
-// next drawn.
-constexpr std::size_t kRasterBudgetWindows = 6;
+// worth, a busy frame about three). A picture dropped for lack of room is
+// rasterised again when it is next drawn.
+constexpr std::size_t kRasterBudgetWindows = 4;
 
 bool EndsWithSvg(const std::string& path) {
   if (path.size() < 4) return false;

@@ -1,4 +1,7 @@
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,16 @@ bool ShowsOnADisplay(const std::string& videoDriver) {
 // drawing on the CPU (llvmpipe): about 55 MB of LLVM loaded, and more CPU time
 // than SDL's own software renderer for our flat 2D frames (measured at
 // 1280x720 under Xvfb; see README's figures).
+// Pictures come and go in rasters of megabytes. glibc raises its threshold
+// for giving such blocks their own mapping each time one is freed, so later
+// ones land in the heap, which then keeps its high-water mark for the rest of
+// the run. A fixed threshold returns every large block to the system.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 bool HasGraphicsDevice() {
 #ifdef __linux__
   std::error_code ignored;
@@ -93,6 +106,7 @@ class WindowBackend final : public Backend {
   }
 
   bool Open(const BackendOptions& options, std::string& error) {
+    ReturnLargeBlocksToTheSystem();
     SDL_SetMainReady();
     if (SDL_InitSubSystem(kSubsystems) != 0) {
       error = std::string("cannot start SDL video: ") + SDL_GetError();

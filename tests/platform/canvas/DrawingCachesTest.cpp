@@ -21,11 +21,11 @@ namespace fs = std::filesystem;
 
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// A 100x100 drawing area: the picture cache keeps six of it (240,000 bytes),
-// the text cache one (40,000 bytes).
+// A 100x100 drawing area: the picture cache keeps four of it (160,000
+// bytes), the text cache one (40,000 bytes).
 constexpr int kSide = 100;
 constexpr long kArea = kSide * kSide;
-constexpr std::size_t kPictureBudget = 6 * kArea * 4;
+constexpr std::size_t kPictureBudget = 4 * kArea * 4;
 constexpr std::size_t kTextBudget = kArea * 4;
 
 std::string SquareSvg(const std::string& body) {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawingCaches, PictureRastersOfEarlierFramesStayWithinTheBudget) {
   PictureCache cache(renderer_.get());
-  const std::vector<std::string> paths = Squares(40);
+  const std::vector<std::string> paths = Squares(30);
   for (const std::string& path : paths) {
     cache.BeginFrame(kArea);
     ASSERT_TRUE(cache.Get(path, 60, 60).texture);
@@ -112,7 +112,7 @@ TEST_F(DrawingCaches, PictureRastersOfEarlierFramesStayWithinTheBudget) {
 
 TEST_F(DrawingCaches, PicturesOfTheFrameBeingDrawnAreNeverDropped) {
   PictureCache cache(renderer_.get());
-  const std::vector<std::string> paths = Squares(30);  // 432,000 bytes at 60x60
+  const std::vector<std::string> paths = Squares(20);  // 288,000 bytes at 60x60
   cache.BeginFrame(kArea);
   std::vector<SDL_Texture*> drawn;
   for (const std::string& path : paths) drawn.push_back(cache.Get(path, 60, 60).texture);
