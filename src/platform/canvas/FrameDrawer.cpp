@@ -46,6 +46,13 @@ std::uint32_t RgbOf(Color color) {
 
 void Fade(SDL_Texture* texture, Color color) { SDL_SetTextureAlphaMod(texture, ToSdl(color).a); }
 
+// The nearest of the sizes 10% apart, in whole pixels.
+float OnSizeLadder(float pixels) {
+  constexpr float kStep = 0.0953102f;  // ln 1.1
+  if (pixels <= 0) return pixels;
+  return static_cast<float>(std::max(1l, std::lround(std::exp(std::round(std::log(pixels) / kStep) * kStep))));
+}
+
 bool Unturned(const DrawQuad& quad) { return quad.degrees == 0 && quad.size.x > 0 && quad.size.y > 0; }
 
 int WrappedAlign(TextAlign align) {
@@ -236,8 +243,17 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   const std::string* fontPath = PathAt(assets ? &assets->fontPaths : nullptr, text.font, "font");
   if (!fontPath) return;
   const float unitToPx = text.scale * pixelsPerUnit;
-  TextLook look{text.text,         *fontPath, RoundPx(text.pixelSize * unitToPx), RoundPx(text.box.x * unitToPx),
-                WrappedAlign(text.align), 0,         RgbOf(text.color)};
+  // A text being scaled (grown in, or pulsing) is rendered at sizes a step
+  // apart and stretched between them: an outlined title rendered afresh at
+  // every pixel size of its tween costs more than the frames it is shown in.
+  const float renderUnitToPx = text.scale == 1 ? unitToPx : OnSizeLadder(text.pixelSize * unitToPx) / text.pixelSize;
+  TextLook look{text.text,
+                *fontPath,
+                RoundPx(text.pixelSize * renderUnitToPx),
+                RoundPx(text.box.x * renderUnitToPx),
+                WrappedAlign(text.align),
+                0,
+                RgbOf(text.color)};
   if (look.fontPx <= 0) return;
   // Glyphs come in whole pixel sizes; stretch by what rounding lost so a
   // scale tween grows smoothly instead of in steps.
@@ -258,7 +274,7 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   const bool unscaled = std::abs(width - fill.width) < 1 && std::abs(height - fill.height) < 1;
   const SDL_Point at{RoundPx(left), RoundPx(top)};
   if (text.outline.a > 0 && text.outlinePx > 0) {
-    look.outlinePx = std::max(1, RoundPx(text.outlinePx * unitToPx));
+    look.outlinePx = std::max(1, RoundPx(text.outlinePx * renderUnitToPx));
     look.rgb = RgbOf(text.outline);
     const TextTexture ring = texts_.Get(look);
     if (ring.texture) {
