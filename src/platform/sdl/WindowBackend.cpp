@@ -54,10 +54,12 @@ bool ShowsOnADisplay(const std::string& videoDriver) {
 // Pictures come and go in rasters of megabytes. glibc raises its threshold
 // for giving such blocks their own mapping each time one is freed, so later
 // ones land in the heap, which then keeps its high-water mark for the rest of
-// the run. A fixed threshold returns every large block to the system.
+// the run. A fixed threshold returns every large block to the system; it
+// stays above the few hundred kilobytes SDL takes and frees on every frame,
+// which would otherwise be mapped and zeroed afresh each time.
 void ReturnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
 }
 
