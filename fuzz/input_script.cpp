@@ -1,6 +1,7 @@
 // The --input script. Any text either parses or is refused with one line
 // that names the file and its line; a parsed script only holds events at
-// frames from 1 on, and a press or an answer always says what it presses.
+// frames from 1 on, and a press, an answer, a key or a gamepad button always
+// says which.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!error.empty() || !script.EventsAt(0).empty()) __builtin_trap();
   for (uint64_t frame = 1; frame < 64; ++frame)
     for (const eng::ScriptEvent& e : script.EventsAt(frame)) {
-      const bool names = e.kind == eng::ScriptEvent::Kind::Press || e.kind == eng::ScriptEvent::Kind::Answer;
+      using Kind = eng::ScriptEvent::Kind;
+      const bool names =
+          e.kind == Kind::Press || e.kind == Kind::Answer || e.kind == Kind::Key || e.kind == Kind::Pad;
       if (names == e.argument.empty()) __builtin_trap();
     }
   return 0;
