@@ -16,14 +16,15 @@ using eng::testkit::FirstFrameIn;
 using eng::testkit::GameRun;
 using eng::testkit::PlayGame;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 
 TEST(GameRun, PilotBeatsArgusAtTheEndOfLevelFiveAndFinishesArcade) {
   TempFolder folder;
   // A player at the fifth of six levels, who has died twice on the way.
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
-                   "orvane.arcadeStage": 4, "orvane.arcadeDeaths": 2,
-                   "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
+  WriteSavedProgress(folder, {{"orvane.arcadeStage", 4},
+                              {"orvane.arcadeDeaths", 2},
+                              {"orvane.musicOn", 1},
+                              {"orvane.soundFXOn", 1}});
   // A seed on which the pilot gets through both of Argus's fights.
   const GameRun run =
       PlayGame(folder, "argus", "30 press ButtonPressed_Arcade\n", 15500, true, {"--seed", "2"});

@@ -16,13 +16,12 @@ using eng::testkit::FirstFrameIn;
 using eng::testkit::GameRun;
 using eng::testkit::PlayGame;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 
 TEST(ChimeraGameRun, PilotBeatsTheChimeraAtTheEndOfLevelFourAndReachesLevelFive) {
   TempFolder folder;
   // A player who has finished three levels.
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
-                   "orvane.arcadeStage": 3, "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
+  WriteSavedProgress(folder, {{"orvane.arcadeStage", 3}, {"orvane.musicOn", 1}, {"orvane.soundFXOn", 1}});
   const GameRun run = PlayGame(folder, "chimera", "30 press ButtonPressed_Arcade\n", 7000, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;

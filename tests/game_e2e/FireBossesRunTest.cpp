@@ -20,6 +20,7 @@ using eng::testkit::FirstFrameIn;
 using eng::testkit::GameRun;
 using eng::testkit::PlayGame;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 using nlohmann::json;
 
 // What the report showed of one boss stage.
@@ -89,9 +90,7 @@ TEST(FireBossesRun, PilotOutlivesThePhoenixAndReachesTheSecondLevel) {
 
 TEST(FireBossesRun, PilotOutlivesTheDragonAndReachesTheFourthLevel) {
   TempFolder folder;
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.arcadeStage": 2,
-                   "orvane.endlessUnlocked": 1, "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
+  WriteSavedProgress(folder, {{"orvane.arcadeStage", 2}, {"orvane.musicOn", 1}, {"orvane.soundFXOn", 1}});
   const GameRun run = PlayGame(folder, "dragon", "30 press ButtonPressed_Arcade\n", 4600, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const Fight fight = FightIn(run.frames, "DRAGON", "DragonManager");

@@ -17,6 +17,7 @@ using eng::testkit::FirstFrameIn;
 using eng::testkit::GameRun;
 using eng::testkit::PlayGame;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 
 TEST(GameRun, ArcadeCutSceneFlightDeathSaveAndPlayAgain) {
   TempFolder folder;
@@ -82,9 +83,7 @@ namespace {
 TEST(GameRun, PilotPassesAGodsStageAndAHarpyStageInEndless) {
   TempFolder folder;
   // A player who has opened ENDLESS before.
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1,
-                   "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
+  WriteSavedProgress(folder, {{"orvane.musicOn", 1}, {"orvane.soundFXOn", 1}});
   const GameRun run = PlayGame(folder, "endless", "30 press ButtonPressed_Endless\n", 3600, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;

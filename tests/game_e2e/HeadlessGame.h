@@ -42,6 +42,14 @@ inline GameRun PlayGame(const TempFolder& folder, const std::string& name, const
   return run;
 }
 
+// Saved progress as a returning player has it: the marker that tells a save
+// from a fresh install, ENDLESS open, and `values` ("orvane.*" keys) on top.
+inline void WriteSavedProgress(const TempFolder& folder, const nlohmann::json& values) {
+  nlohmann::json record = {{"orvane.saveMarker", 1}, {"orvane.endlessUnlocked", 1}};
+  record.update(values);
+  folder.Write("data/prefs.json", nlohmann::json{{"format", 1}, {"values", record}}.dump());
+}
+
 // The first frame index at or after `from` that matches, or -1.
 template <class Match>
 int FirstFrame(const std::vector<nlohmann::json>& frames, Match match, int from = 0) {

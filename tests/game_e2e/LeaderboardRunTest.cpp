@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HeadlessGame.h"
 #include "testkit/ChildProcess.h"
 #include "testkit/TempFolder.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using eng::testkit::RunChild;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 
 struct LastLevelCase {
   const char* name;
@@ -29,9 +31,7 @@ TEST_P(LastLevelRun, PostsTheNumberOfLevelsOnlyWhenSignedIn) {
   const LastLevelCase& c = GetParam();
   TempFolder folder;
   // The sixth and last level reached on an earlier day.
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.arcadeStage": 5,)"
-               R"( "orvane.endlessUnlocked": 1}})");
+  WriteSavedProgress(folder, {{"orvane.arcadeStage", 5}});
   const auto input = folder.Write("input.txt", "30 press ButtonPressed_Arcade\n");
   const auto report = folder.path() / "run.jsonl";
   std::vector<std::string> args = {"--headless", "--assets", ORVANE_ASSET_DIR,

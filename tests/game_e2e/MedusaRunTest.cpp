@@ -14,15 +14,14 @@ using eng::testkit::FirstFrameIn;
 using eng::testkit::GameRun;
 using eng::testkit::PlayGame;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 using nlohmann::json;
 
 constexpr double kFramesPerSecond = 60;
 
 // A player who has finished level 1: ARCADE starts at level 2.
 void StartAtLevelTwo(const TempFolder& folder) {
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.arcadeStage": 1,
-                   "orvane.endlessUnlocked": 1, "orvane.musicOn": 1, "orvane.soundFXOn": 1}})");
+  WriteSavedProgress(folder, {{"orvane.arcadeStage", 1}, {"orvane.musicOn", 1}, {"orvane.soundFXOn", 1}});
 }
 
 bool InHerStage(const json& f) { return f["stageType"] == "MEDUSA"; }

@@ -18,6 +18,7 @@ using eng::testkit::FirstFrameIn;
 using eng::testkit::GameRun;
 using eng::testkit::PlayGame;
 using eng::testkit::TempFolder;
+using eng::testkit::WriteSavedProgress;
 
 // Frames in which the hero lost health while flying.
 std::vector<int> Hits(const std::vector<nlohmann::json>& frames) {
@@ -44,9 +45,7 @@ class PilotRunLevel : public testing::TestWithParam<LevelCase> {};
 TEST_P(PilotRunLevel, FliesASavedArcadeLevelUnhurt) {
   const LevelCase& c = GetParam();
   TempFolder folder;
-  folder.Write("data/prefs.json", R"({"format": 1, "values": {"orvane.saveMarker": 1,)"
-                                  R"( "orvane.endlessUnlocked": 1, "orvane.arcadeStage": )" +
-                                      std::to_string(c.savedStage) + "}}");
+  WriteSavedProgress(folder, {{"orvane.arcadeStage", c.savedStage}});
   const GameRun run =
       PlayGame(folder, "arcade", "30 press ButtonPressed_Arcade\n", c.frames, true, {"--seed", c.seed});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PilotRun, FliesTheFirstPassOfEndlessUnhurt) {
   TempFolder folder;
-  folder.Write("data/prefs.json",
-               R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.endlessUnlocked": 1}})");
+  WriteSavedProgress(folder, nlohmann::json::object());
   const GameRun run =
       PlayGame(folder, "endless", "30 press ButtonPressed_Endless\n", 11000, true, {"--seed", "6"});
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
