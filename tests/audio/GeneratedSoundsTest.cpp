@@ -57,12 +57,21 @@ void PrintTo(const ExpectedSound& sound, std::ostream* out) { *out << sound.name
 
 // A step from silence to 1% of full scale is below what a listener hears as a click.
 constexpr int kQuietEdge = 328;
+// Vorbis's coding noise lands on a clip's first sample too. There it sits
+// right under the attack, which masks it, so it may reach 2%.
+constexpr int kCodedOnset = 655;
 
 std::filesystem::path SoundFolder() { return std::filesystem::path(ORVANE_ASSET_DIR) / "sounds"; }
 
+std::filesystem::path OggFile(const ExpectedSound& sound) { return SoundFolder() / (std::string(sound.name) + ".ogg"); }
+bool IsVorbis(const ExpectedSound& sound) { return std::filesystem::exists(OggFile(sound)); }
+
+// A clip is shipped as Ogg Vorbis, or as WAV where that is smaller, never both.
 std::shared_ptr<AudioClip> Load(const ExpectedSound& sound) {
+  const auto wav = SoundFolder() / (std::string(sound.name) + ".wav");
+  EXPECT_NE(IsVorbis(sound), std::filesystem::exists(wav)) << "one file for " << sound.name;
   std::string error;
-  auto clip = LoadWav(SoundFolder() / (std::string(sound.name) + ".wav"), error);
+  auto clip = LoadAudioClip(IsVorbis(sound) ? OggFile(sound) : wav, error);
   EXPECT_NE(clip, nullptr) << error;
   return clip;
 }
@@ -92,8 +101,11 @@ TEST_P(GeneratedSound, StartsAndEndsWithoutAClick) {
   const auto clip = Load(GetParam());
   ASSERT_NE(clip, nullptr);
   ASSERT_FALSE(clip->samples.empty());
-  EXPECT_LE(std::abs(clip->samples.front()), kQuietEdge);
-  EXPECT_LE(std::abs(clip->samples.back()), kQuietEdge);
+  EXPECT_LE(std::abs(clip->samples.front()), IsVorbis(GetParam()) ? kCodedOnset : kQuietEdge);
+  // A loop is never heard to its end: it is stopped or faded, and its seam is checked below.
+  if (!GetParam().loops) {
+    EXPECT_LE(std::abs(clip->samples.back()), kQuietEdge);
+  }
 }
 
 std::vector<ExpectedSound> Loops() {
@@ -116,12 +128,14 @@ std::string SoundName(const ::testing::TestParamInfo<ExpectedSound>& info) { ret
 INSTANTIATE_TEST_SUITE_P(Assets, GeneratedSound, ::testing::ValuesIn(kSounds), SoundName);
 INSTANTIATE_TEST_SUITE_P(Assets, GeneratedLoop, ::testing::ValuesIn(Loops()), SoundName);
 
-TEST(GeneratedSounds, StayWithinTheDownloadBudget) {
+// The browser downloads the whole asset folder before the game starts, and
+// the sounds are most of it.
+TEST(GeneratedSounds, KeepTheAssetFolderWithinTheDownloadBudget) {
   std::uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(SoundFolder())) {
-    if (entry.path().extension() == ".wav") bytes += entry.file_size();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ORVANE_ASSET_DIR)) {
+    if (entry.is_regular_file()) bytes += entry.file_size();
   }
-  EXPECT_LE(bytes, 6u * 1024 * 1024);
+  EXPECT_LT(bytes, 1'500'000u);
 }
 
 }  // namespace

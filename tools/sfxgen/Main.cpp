@@ -1,4 +1,5 @@
-// sfxgen: renders every sound Orvane plays as 16-bit mono WAV.
+// sfxgen: renders every sound Orvane plays, mono, as Ogg Vorbis or, for the
+// shortest blips, 16-bit WAV.
 //   sfxgen <folder> [name...]   (names limit the run to those clips)
 #include <cstdio>
 #include <filesystem>
@@ -6,6 +7,8 @@
 #include <string>
 
 #include "Catalogue.h"
+#include "OggWriter.h"
+#include "Storage.h"
 #include "WavWriter.h"
 
 int main(int argc, char** argv) {
@@ -26,12 +29,20 @@ int main(int argc, char** argv) {
   for (const sfxgen::CatalogueEntry& entry : sfxgen::Catalogue()) {
     if (!wanted.empty() && !wanted.count(entry.file)) continue;
     const sfxgen::Sound sound = entry.render();
+    const sfxgen::Storage storage = sfxgen::StorageFor(sound);
+    const std::filesystem::path file = folder / (std::string(entry.file) + storage.extension);
     std::string error;
-    if (!sfxgen::WriteWav(folder / (std::string(entry.file) + ".wav"), sound, error)) {
+    const bool wrote = storage.vorbis ? sfxgen::WriteOgg(file, sound, storage.quality, error)
+                                      : sfxgen::WriteWav(file, sound, error);
+    if (!wrote) {
       std::fprintf(stderr, "sfxgen: %s\n", error.c_str());
       return 1;
     }
-    std::printf("%-32s %6.2f s  %5d Hz\n", entry.file, double(sound.samples.size()) / sound.rate, sound.rate);
+    // A clip that changed format leaves no stale copy for the game to ship.
+    std::error_code ignored;
+    std::filesystem::remove(folder / (std::string(entry.file) + (storage.vorbis ? ".wav" : ".ogg")), ignored);
+    std::printf("%-32s %6.2f s  %5d Hz  %7ju bytes %s\n", entry.file, double(sound.samples.size()) / sound.rate,
+                sound.rate, std::filesystem::file_size(file, ignored), storage.extension);
     ++written;
   }
   if (written == 0) {

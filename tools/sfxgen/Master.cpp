@@ -54,7 +54,7 @@ Sound FinishLoop(Buffer samples, int rate, float peak, double searchSeconds) {
     }
   }
   std::rotate(samples.begin(), samples.begin() + start, samples.end());
-  return {rate, std::move(samples)};
+  return {rate, std::move(samples), /*loops=*/true};
 }
 
 }  // namespace sfxgen

@@ -15,6 +15,7 @@ constexpr int kMusicRate = 32000;
 struct Sound {
   int rate = kEffectRate;
   Buffer samples;  // mono, full scale is +-1
+  bool loops = false;  // played over and over, so its seam is heard
 };
 
 }  // namespace sfxgen

@@ -144,7 +144,7 @@ bool AssetLibrary::LoadClip(const std::string& relative, std::shared_ptr<AudioCl
   }
   std::filesystem::path file;
   if (!Resolve(relative, file, error)) return false;
-  auto clip = LoadWav(file, error);
+  auto clip = LoadAudioClip(file, error);
   if (!clip) return false;
   if (audio_) audio_->Upload(*clip);
   clips_[relative] = clip;

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 
+#include "engine/OggDecoder.h"
 #include "engine/RegularFile.h"
 
 namespace eng {
@@ -37,7 +39,7 @@ struct WavLayout {
 };
 
 // Walks the chunk list; returns an empty string or what was wrong.
-std::string FindChunks(const std::vector<uint8_t>& bytes, WavLayout& layout) {
+std::string FindChunks(std::span<const uint8_t> bytes, WavLayout& layout) {
   if (bytes.empty()) return "empty file";
   if (bytes.size() < 12 || !HasTag(bytes.data(), "RIFF")) return "not a RIFF file";
   if (!HasTag(bytes.data() + 8, "WAVE")) return "a RIFF file but not WAVE";
@@ -63,7 +65,7 @@ std::string FindChunks(const std::vector<uint8_t>& bytes, WavLayout& layout) {
   return {};
 }
 
-std::string Decode(const std::vector<uint8_t>& bytes, const WavLayout& layout, AudioClip& clip) {
+std::string DecodePcm(std::span<const uint8_t> bytes, const WavLayout& layout, AudioClip& clip) {
   const ChunkSpan format = *layout.format;
   if (format.size < 16) return "fmt chunk too short (" + std::to_string(format.size) + " bytes)";
   const uint8_t* fmt = bytes.data() + format.offset;
@@ -91,20 +93,31 @@ std::string Decode(const std::vector<uint8_t>& bytes, const WavLayout& layout, A
   return {};
 }
 
+std::string DecodeWav(std::span<const uint8_t> bytes, AudioClip& clip) {
+  WavLayout layout;
+  std::string problem = FindChunks(bytes, layout);
+  if (problem.empty()) problem = DecodePcm(bytes, layout, clip);
+  return problem;
+}
+
 }  // namespace
 
-std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string& error) {
-  const RegularFile read = ReadRegularFile(file, kMaxWavBytes);
+std::shared_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& file, std::string& error) {
+  const std::filesystem::path extension = file.extension();
+  const bool ogg = extension == ".ogg";
+  if (!ogg && extension != ".wav") {
+    error = file.string() + ": not a sound file the game reads (.wav or .ogg)";
+    return nullptr;
+  }
+  const RegularFile read = ReadRegularFile(file, kMaxSoundFileBytes);
   if (read.outcome != RegularFile::Outcome::Read) {
     error = file.string() + ": cannot open file" + (read.problem.empty() ? "" : ": it " + read.problem);
     return nullptr;
   }
-  const std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size());
 
-  WavLayout layout;
   auto clip = std::make_shared<AudioClip>();
-  std::string problem = FindChunks(bytes, layout);
-  if (problem.empty()) problem = Decode(bytes, layout, *clip);
+  const std::string problem = ogg ? DecodeOgg(bytes, *clip) : DecodeWav(bytes, *clip);
   if (!problem.empty()) {
     error = file.string() + ": " + problem;
     return nullptr;

@@ -19,12 +19,16 @@ struct AudioClip {
   std::size_t deviceFrames = 0;  // the length in frames of what the device holds
 };
 
-// The largest sound file read: over six minutes of CD-quality stereo.
-constexpr size_t kMaxWavBytes = 64 << 20;
+// The largest sound file read: over six minutes of CD-quality stereo WAV.
+constexpr size_t kMaxSoundFileBytes = 64 << 20;
+// The most samples a clip decodes to, whatever its format: what the largest
+// WAV holds, so a small compressed file cannot claim the memory of hours.
+constexpr size_t kMaxClipSamples = kMaxSoundFileBytes / sizeof(int16_t);
 
-// Reads a RIFF/WAVE 16-bit PCM file, a regular file of at most kMaxWavBytes.
-// On failure returns nullptr and sets `error` to one line naming the file and
-// what was wrong.
-std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file, std::string& error);
+// Reads a sound file by its extension: ".wav" as RIFF/WAVE 16-bit PCM,
+// ".ogg" as Ogg Vorbis, decoded whole; a regular file of at most
+// kMaxSoundFileBytes, mono or stereo. On failure returns nullptr and sets
+// `error` to one line naming the file and what was wrong.
+std::shared_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& file, std::string& error);
 
 }  // namespace eng

@@ -101,7 +101,7 @@ TEST_F(LoadWavTest, DecodesGoodFilesWithTheirLengthAndSamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     std::string error;
-    const auto clip = LoadWav(Write(c.file, MakeWav(c.shape)), error);
+    const auto clip = LoadAudioClip(Write(c.file, MakeWav(c.shape)), error);
     ASSERT_NE(clip, nullptr) << error;
     EXPECT_EQ(clip->name, std::filesystem::path(c.file).stem().string());
     EXPECT_EQ(clip->channels, c.shape.channels);
@@ -136,7 +136,7 @@ TEST_F(LoadWavTest, RejectsBrokenFilesNamingTheFileAndTheFault) {
     SCOPED_TRACE(c.file);
     const auto path = Write(c.file, c.bytes);
     std::string error;
-    EXPECT_EQ(LoadWav(path, error), nullptr);
+    EXPECT_EQ(LoadAudioClip(path, error), nullptr);
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
@@ -146,7 +146,7 @@ TEST_F(LoadWavTest, RejectsBrokenFilesNamingTheFileAndTheFault) {
 TEST_F(LoadWavTest, ReportsAMissingFile) {
   const auto path = folder_ / "nowhere.wav";
   std::string error;
-  EXPECT_EQ(LoadWav(path, error), nullptr);
+  EXPECT_EQ(LoadAudioClip(path, error), nullptr);
   EXPECT_EQ(error, path.string() + ": cannot open file");
 }
 

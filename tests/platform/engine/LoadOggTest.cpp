@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+
+namespace eng {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A real clip as the game ships it; the faults below are made from it.
+Bytes ShippedClip() {
+  std::ifstream in(std::filesystem::path(ORVANE_ASSET_DIR) / "sounds" / "scored.ogg", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Where each page starts, read from the page headers' segment tables.
+std::vector<size_t> PageStarts(const Bytes& ogg) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at + 27 <= ogg.size();) {
+    starts.push_back(at);
+    size_t size = 27 + ogg[at + 26];
+    for (int i = 0; i < ogg[at + 26]; ++i) size += ogg[at + 27 + i];
+    at += size;
+  }
+  return starts;
+}
+
+// Gives the page at `start` a checksum that matches what it now holds, so a
+// fault made inside it reaches the decoder instead of the page check.
+void Reseal(Bytes& ogg, size_t start) {
+  size_t size = 27 + ogg[start + 26];
+  for (int i = 0; i < ogg[start + 26]; ++i) size += ogg[start + 27 + i];
+  for (int i = 22; i < 26; ++i) ogg[start + i] = 0;
+  uint32_t crc = 0;
+  for (size_t i = start; i < start + size; ++i) {
+    crc ^= static_cast<uint32_t>(ogg[i]) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  for (int i = 0; i < 4; ++i) ogg[start + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+}
+
+// The last page's granule position, which is the clip's length in frames.
+void SetLength(Bytes& ogg, uint64_t frames) {
+  const size_t last = PageStarts(ogg).back();
+  for (int i = 0; i < 8; ++i) ogg[last + 6 + i] = static_cast<uint8_t>(frames >> (8 * i));
+  Reseal(ogg, last);
+}
+
+class LoadOggTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("orvane_ogg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder_);
+    clip_ = ShippedClip();
+    ASSERT_GT(clip_.size(), 1000u);
+    pages_ = PageStarts(clip_);
+    ASSERT_GE(pages_.size(), 3u) << "headers and audio on pages of their own";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
+    const auto path = folder_ / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return path;
+  }
+
+  std::filesystem::path folder_;
+  Bytes clip_;
+  std::vector<size_t> pages_;
+};
+
+TEST_F(LoadOggTest, DecodesAShippedClipToItsFullLength) {
+  std::string error;
+  const auto clip = LoadAudioClip(Write("scored.ogg", clip_), error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_EQ(clip->name, "scored");
+  EXPECT_EQ(clip->channels, 1);
+  EXPECT_EQ(clip->sampleRate, 22050);
+  ASSERT_FALSE(clip->samples.empty());
+  EXPECT_NE(*std::max_element(clip->samples.begin(), clip->samples.end()), 0) << "not silence";
+
+  // Audio that ends well short of the length the file gives is a fault, not a shorter clip.
+  Bytes longer = clip_;
+  SetLength(longer, clip->samples.size() + 10000);
+  EXPECT_EQ(LoadAudioClip(Write("longer.ogg", longer), error), nullptr);
+  EXPECT_NE(error.find("damaged audio: decoded "), std::string::npos) << error;
+  EXPECT_NE(error.find(" of " + std::to_string(clip->samples.size() + 10000) + " frames"), std::string::npos) << error;
+}
+
+TEST_F(LoadOggTest, RejectsDamagedFilesNamingTheFileAndTheFault) {
+  const size_t last = pages_.back();
+  Bytes cutInPage(clip_.begin(), clip_.end() - 10);
+  Bytes cutAtPage(clip_.begin(), clip_.begin() + static_cast<std::ptrdiff_t>(last));
+  Bytes flipped = clip_;
+  flipped[(pages_[2] + clip_.size()) / 2] ^= 0x10;
+  Bytes trailing = clip_;
+  trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
+  // The identification header names its codec: make it name none.
+  Bytes notVorbis = clip_;
+  notVorbis[pages_[0] + 28 + 1 + 2] ^= 0xFF;
+  Reseal(notVorbis, pages_[0]);
+  Bytes hours = clip_;
+  SetLength(hours, uint64_t{1} << 40);
+
+  struct Case {
+    const char* file;
+    Bytes bytes;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"empty.ogg", {}, "empty file"},
+      {"riff.ogg", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "not an Ogg file"},
+      {"cut_in_page.ogg", cutInPage, "truncated page at byte " + std::to_string(last)},
+      {"cut_at_page.ogg", cutAtPage, "stops before its last page"},
+      {"flipped_bit.ogg", flipped, "damaged page at byte"},
+      {"trailing.ogg", trailing, "bytes after the end of the stream"},
+      {"not_vorbis.ogg", notVorbis, "not Vorbis audio"},
+      {"hours.ogg", hours, "too long"},
+      {"music.mp3", clip_, "not a sound file the game reads"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto path = Write(c.file, c.bytes);
+    std::string error;
+    EXPECT_EQ(LoadAudioClip(path, error), nullptr);
+    EXPECT_NE(error.find(path.string() + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace eng
