@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -15,6 +17,10 @@ namespace {
 constexpr size_t kPageHeaderBytes = 27;
 constexpr uint8_t kLastPageFlag = 0x04;
 constexpr uint64_t kNoPosition = ~uint64_t{0};
+// Everything the decoder allocates comes out of one block of this size: our
+// clips need under 200 KB, and a header that asks for more (a count of
+// comments in the billions, say) is refused instead of served.
+constexpr size_t kDecoderMemoryBytes = 2 << 20;
 
 uint32_t ReadU32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -42,6 +48,13 @@ uint32_t PageChecksum(std::span<const uint8_t> page) {
   return crc;
 }
 
+// The length of a page whose header and segment table are there.
+size_t PageBytes(const uint8_t* page) {
+  size_t bytes = kPageHeaderBytes + page[26];
+  for (int i = 0; i < page[26]; ++i) bytes += page[kPageHeaderBytes + i];
+  return bytes;
+}
+
 // Walks the pages from the first to the last; `frames` is then the position
 // the last page gives, which is the clip's exact length.
 std::string CheckPages(std::span<const uint8_t> bytes, uint64_t& frames) {
@@ -49,20 +62,19 @@ std::string CheckPages(std::span<const uint8_t> bytes, uint64_t& frames) {
   size_t at = 0;
   uint32_t serial = 0;
   while (at < bytes.size()) {
-    const std::string where = " at byte " + std::to_string(at);
+    const auto where = [at] { return " at byte " + std::to_string(at); };
     const size_t left = bytes.size() - at;
     const uint8_t* page = bytes.data() + at;
     if (left < 4 || std::string_view(reinterpret_cast<const char*>(page), 4) != "OggS")
-      return at == 0 ? "not an Ogg file" : "damaged: no page starts" + where;
-    if (left < kPageHeaderBytes || left < kPageHeaderBytes + page[26]) return "truncated page" + where;
+      return at == 0 ? "not an Ogg file" : "damaged: no page starts" + where();
+    if (left < kPageHeaderBytes || left < kPageHeaderBytes + page[26]) return "truncated page" + where();
     if (page[4] != 0) return "unsupported Ogg version " + std::to_string(page[4]);
-    size_t pageBytes = kPageHeaderBytes + page[26];
-    for (int i = 0; i < page[26]; ++i) pageBytes += page[kPageHeaderBytes + i];
+    const size_t pageBytes = PageBytes(page);
     if (pageBytes > left) {
-      return "truncated page" + where + " (" + std::to_string(left) + " of " + std::to_string(pageBytes) +
+      return "truncated page" + where() + " (" + std::to_string(left) + " of " + std::to_string(pageBytes) +
              " bytes)";
     }
-    if (PageChecksum(bytes.subspan(at, pageBytes)) != ReadU32(page + 22)) return "damaged page" + where;
+    if (PageChecksum(bytes.subspan(at, pageBytes)) != ReadU32(page + 22)) return "damaged page" + where();
     if (at == 0)
       serial = ReadU32(page + 14);
     else if (ReadU32(page + 14) != serial)
@@ -78,6 +90,55 @@ std::string CheckPages(std::span<const uint8_t> bytes, uint64_t& frames) {
   return "truncated: the stream stops before its last page";
 }
 
+// The comment header is the stream's second packet. stb_vorbis trusts the
+// lengths in it (a vendor length of -1 has it write before its buffer), so
+// they are checked against the packet first. The pages are known whole.
+std::string CheckCommentHeader(std::span<const uint8_t> bytes) {
+  std::vector<uint8_t> packet;
+  int packetsEnded = 0;
+  for (size_t at = 0; at < bytes.size() && packetsEnded < 2; at += PageBytes(bytes.data() + at)) {
+    const uint8_t* page = bytes.data() + at;
+    size_t body = at + kPageHeaderBytes + page[26];
+    for (int i = 0; i < page[26] && packetsEnded < 2; ++i) {
+      const uint8_t lacing = page[kPageHeaderBytes + i];
+      if (packetsEnded == 1) packet.insert(packet.end(), bytes.begin() + body, bytes.begin() + body + lacing);
+      body += lacing;
+      // A packet goes on across segments of 255 bytes and ends at a shorter one.
+      if (lacing < 255) ++packetsEnded;
+    }
+  }
+  const std::string damaged = "damaged comment header";
+  if (packetsEnded < 2) return damaged;
+  size_t at = 7;  // the packet type and "vorbis"
+  const auto readLength = [&](size_t& length) {
+    if (packet.size() < at + 4) return false;
+    length = ReadU32(packet.data() + at);
+    at += 4;
+    return true;
+  };
+  size_t vendor = 0;
+  if (!readLength(vendor) || vendor > packet.size() - at) return damaged;
+  at += vendor;
+  size_t comments = 0;
+  if (!readLength(comments)) return damaged;
+  for (size_t i = 0; i < comments; ++i) {
+    size_t length = 0;
+    if (!readLength(length) || length > packet.size() - at) return damaged;
+    at += length;
+  }
+  if (at >= packet.size() || !(packet[at] & 1)) return damaged;
+  return {};
+}
+
+// A decoded float as a 16-bit sample, rounded; anything out of range or not
+// a number is held at the nearest limit.
+int16_t ToSample(float value) {
+  const float scaled = value * 32768.0f;
+  if (!(scaled > -32768.0f)) return -32768;
+  if (scaled >= 32767.0f) return 32767;
+  return static_cast<int16_t>(std::lround(scaled));
+}
+
 struct CloseVorbis {
   void operator()(stb_vorbis* vorbis) const { stb_vorbis_close(vorbis); }
 };
@@ -87,27 +148,33 @@ struct CloseVorbis {
 std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip) {
   uint64_t frames = 0;
   if (std::string problem = CheckPages(bytes, frames); !problem.empty()) return problem;
+  if (std::string problem = CheckCommentHeader(bytes); !problem.empty()) return problem;
 
+  std::vector<char> memory(kDecoderMemoryBytes);
+  stb_vorbis_alloc arena{memory.data(), static_cast<int>(memory.size())};
   int openError = 0;
   const std::unique_ptr<stb_vorbis, CloseVorbis> vorbis(
-      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &openError, nullptr));
+      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &openError, &arena));
   if (!vorbis) return "not Vorbis audio, or its headers are damaged (decoder error " + std::to_string(openError) + ")";
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
   if (info.channels != 1 && info.channels != 2) return "unsupported channel count " + std::to_string(info.channels);
   if (info.sample_rate == 0 || info.sample_rate > 384000) return "bad sample rate " + std::to_string(info.sample_rate);
-  const auto channels = static_cast<uint64_t>(info.channels);
+  const auto channels = static_cast<size_t>(info.channels);
   if (frames > kMaxClipSamples / channels) return "too long (" + std::to_string(frames) + " frames)";
 
   clip.sampleRate = static_cast<int>(info.sample_rate);
   clip.channels = info.channels;
-  clip.samples.assign(frames * channels, 0);
-  uint64_t decoded = 0;
+  clip.samples.resize(frames * channels);
+  std::vector<float> block(4096 * channels);
+  size_t decoded = 0;
   while (decoded < frames) {
-    const int got = stb_vorbis_get_samples_short_interleaved(
-        vorbis.get(), info.channels, clip.samples.data() + decoded * channels,
-        static_cast<int>(std::min<uint64_t>((frames - decoded) * channels, 1 << 20)));
+    const size_t wanted = std::min<size_t>(frames - decoded, 4096);
+    const int got = stb_vorbis_get_samples_float_interleaved(vorbis.get(), info.channels, block.data(),
+                                                             static_cast<int>(wanted * channels));
     if (got <= 0) break;
-    decoded += static_cast<uint64_t>(got);
+    std::transform(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got * channels),
+                   clip.samples.begin() + static_cast<std::ptrdiff_t>(decoded * channels), ToSample);
+    decoded += static_cast<size_t>(got);
   }
   if (decoded != frames) {
     clip.samples.clear();

@@ -3,4 +3,7 @@
 // every build, the browser's included, decodes without a system library.
 #define STB_VORBIS_NO_STDIO
 #define STB_VORBIS_NO_PUSHDATA_API
+// We take its floats and make the samples ourselves: its own conversion
+// overflows a signed int on the wild values a damaged stream can hold.
+#define STB_VORBIS_NO_INTEGER_CONVERSION
 #include <stb_vorbis.h>

@@ -110,6 +110,12 @@ TEST_F(LoadOggTest, RejectsDamagedFilesNamingTheFileAndTheFault) {
   Reseal(notVorbis, pages_[0]);
   Bytes hours = clip_;
   SetLength(hours, uint64_t{1} << 40);
+  // A vendor name of length -1 in the comment header: the decoder on its own
+  // would write before its buffer.
+  Bytes vendorMinusOne = clip_;
+  const size_t comments = pages_[1] + 27 + clip_[pages_[1] + 26];
+  std::fill_n(vendorMinusOne.begin() + static_cast<std::ptrdiff_t>(comments + 7), 4, 0xFF);
+  Reseal(vendorMinusOne, pages_[1]);
 
   struct Case {
     const char* file;
@@ -125,6 +131,7 @@ TEST_F(LoadOggTest, RejectsDamagedFilesNamingTheFileAndTheFault) {
       {"trailing.ogg", trailing, "bytes after the end of the stream"},
       {"not_vorbis.ogg", notVorbis, "not Vorbis audio"},
       {"hours.ogg", hours, "too long"},
+      {"vendor_minus_one.ogg", vendorMinusOne, "damaged comment header"},
       {"music.mp3", clip_, "not a sound file the game reads"},
   };
   for (const Case& c : cases) {
