@@ -12,7 +12,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
 
 mkdir -p build/fuzz/artifacts
-for target in prefs_store config_text input_script scene_reader; do
+for target in prefs_store config_text input_script scene_reader ogg_clip; do
   seeds=fuzz/seeds/$target
   [ "$target" = scene_reader ] && seeds=assets/scenes
   extra=()

@@ -28,26 +28,6 @@ uint32_t ReadU32(const uint8_t* p) {
 }
 uint64_t ReadU64(const uint8_t* p) { return ReadU32(p) | (static_cast<uint64_t>(ReadU32(p + 4)) << 32); }
 
-// Ogg's page checksum: CRC-32 over the page with its own checksum field read
-// as zeros, polynomial 0x04C11DB7, most significant bit first, starting at 0.
-uint32_t PageChecksum(std::span<const uint8_t> page) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t r = i << 24;
-      for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-      t[i] = r;
-    }
-    return t;
-  }();
-  uint32_t crc = 0;
-  for (size_t i = 0; i < page.size(); ++i) {
-    const uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
-    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
-  }
-  return crc;
-}
-
 // The length of a page whose header and segment table are there.
 size_t PageBytes(const uint8_t* page) {
   size_t bytes = kPageHeaderBytes + page[26];
@@ -74,7 +54,7 @@ std::string CheckPages(std::span<const uint8_t> bytes, uint64_t& frames) {
       return "truncated page" + where() + " (" + std::to_string(left) + " of " + std::to_string(pageBytes) +
              " bytes)";
     }
-    if (PageChecksum(bytes.subspan(at, pageBytes)) != ReadU32(page + 22)) return "damaged page" + where();
+    if (OggPageChecksum(bytes.subspan(at, pageBytes)) != ReadU32(page + 22)) return "damaged page" + where();
     if (at == 0)
       serial = ReadU32(page + 14);
     else if (ReadU32(page + 14) != serial)
@@ -144,6 +124,25 @@ struct CloseVorbis {
 };
 
 }  // namespace
+
+// Polynomial 0x04C11DB7, most significant bit first, starting at 0.
+uint32_t OggPageChecksum(std::span<const uint8_t> page) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t r = i << 24;
+      for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+      t[i] = r;
+    }
+    return t;
+  }();
+  uint32_t crc = 0;
+  for (size_t i = 0; i < page.size(); ++i) {
+    const uint8_t byte = (i >= 22 && i < 26) ? 0 : page[i];
+    crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
+  }
+  return crc;
+}
 
 std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip) {
   uint64_t frames = 0;

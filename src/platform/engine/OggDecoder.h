@@ -14,4 +14,8 @@ namespace eng {
 // or cut short. Returns an empty string, or what was wrong in a few words.
 std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip);
 
+// Ogg's page checksum: CRC-32 over the whole page with its own checksum
+// field read as zeros.
+uint32_t OggPageChecksum(std::span<const uint8_t> page);
+
 }  // namespace eng

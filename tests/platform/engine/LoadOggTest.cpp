@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/OggDecoder.h"
 
 namespace eng {
 namespace {
@@ -38,12 +40,7 @@ std::vector<size_t> PageStarts(const Bytes& ogg) {
 void Reseal(Bytes& ogg, size_t start) {
   size_t size = 27 + ogg[start + 26];
   for (int i = 0; i < ogg[start + 26]; ++i) size += ogg[start + 27 + i];
-  for (int i = 22; i < 26; ++i) ogg[start + i] = 0;
-  uint32_t crc = 0;
-  for (size_t i = start; i < start + size; ++i) {
-    crc ^= static_cast<uint32_t>(ogg[i]) << 24;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
-  }
+  const uint32_t crc = OggPageChecksum(std::span<const uint8_t>(ogg).subspan(start, size));
   for (int i = 0; i < 4; ++i) ogg[start + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
 }
 
