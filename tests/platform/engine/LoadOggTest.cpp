@@ -11,6 +11,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/OggDecoder.h"
+#include "testkit/TempFolder.h"
 
 namespace eng {
 namespace {
@@ -54,23 +55,17 @@ void SetLength(Bytes& ogg, uint64_t frames) {
 class LoadOggTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("orvane_ogg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(folder_);
     clip_ = ShippedClip();
     ASSERT_GT(clip_.size(), 1000u);
     pages_ = PageStarts(clip_);
     ASSERT_GE(pages_.size(), 3u) << "headers and audio on pages of their own";
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
-    const auto path = folder_ / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return path;
+  std::filesystem::path Write(const std::string& name, const Bytes& bytes) const {
+    return folder_.Write(name, std::string(bytes.begin(), bytes.end()));
   }
 
-  std::filesystem::path folder_;
+  testkit::TempFolder folder_;
   Bytes clip_;
   std::vector<size_t> pages_;
 };
