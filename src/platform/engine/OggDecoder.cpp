@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -110,13 +109,13 @@ std::string CheckCommentHeader(std::span<const uint8_t> bytes) {
   return {};
 }
 
-// A decoded float as a 16-bit sample, rounded; anything out of range or not
-// a number is held at the nearest limit.
+// A decoded float as a 16-bit sample, rounded half away from zero; anything
+// out of range or not a number is held at the nearest limit.
 int16_t ToSample(float value) {
   const float scaled = value * 32768.0f;
   if (!(scaled > -32768.0f)) return -32768;
   if (scaled >= 32767.0f) return 32767;
-  return static_cast<int16_t>(std::lround(scaled));
+  return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
 }
 
 struct CloseVorbis {
@@ -149,8 +148,9 @@ std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip) {
   if (std::string problem = CheckPages(bytes, frames); !problem.empty()) return problem;
   if (std::string problem = CheckCommentHeader(bytes); !problem.empty()) return problem;
 
-  std::vector<char> memory(kDecoderMemoryBytes);
-  stb_vorbis_alloc arena{memory.data(), static_cast<int>(memory.size())};
+  // Left unfilled: the decoder writes what it uses, and the rest is never touched.
+  const auto memory = std::make_unique_for_overwrite<char[]>(kDecoderMemoryBytes);
+  stb_vorbis_alloc arena{memory.get(), static_cast<int>(kDecoderMemoryBytes)};
   int openError = 0;
   const std::unique_ptr<stb_vorbis, CloseVorbis> vorbis(
       stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &openError, &arena));
