@@ -149,7 +149,7 @@ std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip) {
   if (std::string problem = CheckCommentHeader(bytes); !problem.empty()) return problem;
 
   // Left unfilled: the decoder writes what it uses, and the rest is never touched.
-  const auto memory = std::make_unique_for_overwrite<char[]>(kDecoderMemoryBytes);
+  const std::unique_ptr<char[]> memory(new char[kDecoderMemoryBytes]);
   stb_vorbis_alloc arena{memory.get(), static_cast<int>(kDecoderMemoryBytes)};
   int openError = 0;
   const std::unique_ptr<stb_vorbis, CloseVorbis> vorbis(
