@@ -128,8 +128,7 @@ std::string SoundName(const ::testing::TestParamInfo<ExpectedSound>& info) { ret
 INSTANTIATE_TEST_SUITE_P(Assets, GeneratedSound, ::testing::ValuesIn(kSounds), SoundName);
 INSTANTIATE_TEST_SUITE_P(Assets, GeneratedLoop, ::testing::ValuesIn(Loops()), SoundName);
 
-// The browser downloads the whole asset folder before the game starts, and
-// the sounds are most of it.
+// The browser downloads the whole asset folder before the game starts.
 TEST(GeneratedSounds, KeepTheAssetFolderWithinTheDownloadBudget) {
   std::uintmax_t bytes = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(ORVANE_ASSET_DIR)) {
