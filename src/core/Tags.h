@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,6 +28,9 @@ inline constexpr std::string_view kChimeraSwipe = "ChimeraSwipe";
 
 // Touching any of these costs the hero a health point.
 inline constexpr std::array kHazards{kPillar, kHarpy, kLightning, kMedusa, kChimeraSwipe};
+inline bool IsHazard(std::string_view tag) {
+  return std::find(kHazards.begin(), kHazards.end(), tag) != kHazards.end();
+}
 
 // The object each boss stage creates, found again by this tag to send the
 // boss away at the end of its stage and to clear it before the next run.

@@ -144,7 +144,7 @@ void PlayerScript::ScorePoint() {
 }
 
 void PlayerScript::HandleCollision(const std::string& tag) {
-  if (std::ranges::find(tags::kHazards, tag) != tags::kHazards.end())
+  if (tags::IsHazard(tag))
     PlayerHit(false);
   else if (tag == tags::kOutOfBounds)
     PlayerHit(true);

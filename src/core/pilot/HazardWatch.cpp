@@ -28,7 +28,7 @@ std::vector<Hazard>& HazardWatch::Look(eng::Scene& scene) {
   for (const auto& o : scene.objects()) {
     if (o->tag().empty() || !o->activeInHierarchy()) continue;
     const bool deadly = o->tag() == tags::kOutOfBounds;
-    if (!deadly && std::ranges::find(tags::kHazards, o->tag()) == tags::kHazards.end()) continue;
+    if (!deadly && !tags::IsHazard(o->tag())) continue;
     const eng::Collider* collider = o->GetComponent<eng::Collider>();
     if (collider && collider->enabled()) See(*o, *collider, dt, deadly);
   }

@@ -99,9 +99,15 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   if (cli.autoplay && hooks.preparePilot) hooks.preparePilot(PilotSettingsOf(cli));
   Screenshots screenshots(cli.screenshots);
   FrameLoop loop(session, cli, script, hooks, report, screenshots);
-  if (!loop.Run(error) || !report.Close(error) || !screenshots.AllTaken(loop.frame(), error))
-    return Fail(error, kOutputFailed);
-  return 0;
+  // The loop ends with no error after a quit or --frames.
+  error.clear();
+  const auto turn = [&] { return loop.Turn(error); };
+  const auto finish = [&] {
+    if (!error.empty() || !report.Close(error) || !screenshots.AllTaken(loop.frame(), error))
+      return Fail(error, kOutputFailed);
+    return 0;
+  };
+  return session.backend->RunLoop(turn, finish);
 }
 
 }  // namespace eng

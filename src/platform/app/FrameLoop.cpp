@@ -14,21 +14,19 @@ FrameLoop::FrameLoop(Session& session, const CommandLine& cli, const InputScript
       screenshots_(screenshots),
       piloting_(cli.autoplay) {}
 
-bool FrameLoop::Run(std::string& error) {
+bool FrameLoop::Turn(std::string& error) {
   Backend& backend = *s_.backend;
-  while (running_) {
-    const int due = backend.WaitForGameFrames();
-    TakePlatformEvents();
-    for (int i = 0; i < due && running_; ++i)
-      if (!RunGameFrame(error)) return false;
-    if (!backend.HasWindow()) continue;
-    // With no game frame due (vsync pacing a fast display) the scene has not
-    // changed: the same drawing is shown again.
-    if (due > 0 || !drawn_) BuildDrawList(*s_.scene, picture_);
-    drawn_ = true;
-    backend.Present(picture_);
-  }
-  return true;
+  const int due = backend.WaitForGameFrames();
+  TakePlatformEvents();
+  for (int i = 0; i < due && running_; ++i)
+    if (!RunGameFrame(error)) return running_ = false;
+  if (!backend.HasWindow()) return running_;
+  // With no game frame due (vsync pacing a fast display) the scene has not
+  // changed: the same drawing is shown again.
+  if (due > 0 || !drawn_) BuildDrawList(*s_.scene, picture_);
+  drawn_ = true;
+  backend.Present(picture_);
+  return running_;
 }
 
 void FrameLoop::TakePlatformEvents() {
@@ -47,6 +45,7 @@ void FrameLoop::TakePlatformEvents() {
       case PlatformEvent::Kind::FocusGained: scene.BroadcastFocus(true); break;
       case PlatformEvent::Kind::Paused: scene.BroadcastPause(true); break;
       case PlatformEvent::Kind::Resumed: scene.BroadcastPause(false); break;
+      case PlatformEvent::Kind::Answer: s_.dialogs->Answer(e.answer); break;
     }
   }
 }

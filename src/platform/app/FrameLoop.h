@@ -21,8 +21,10 @@ class FrameLoop {
   FrameLoop(Session& session, const CommandLine& cli, const InputScript& script, const GameHooks& hooks,
             FrameReport& report, Screenshots& screenshots);
 
-  // False with the reason when an output could not be written.
-  bool Run(std::string& error);
+  // One pass of the loop: the events, the game frames now due, a present.
+  // False once the run is over: a quit, --frames, or an output that could
+  // not be written (then `error` says why).
+  bool Turn(std::string& error);
   // The last game frame that ran.
   uint64_t frame() const { return frame_; }
 

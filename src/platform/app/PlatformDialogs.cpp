@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/Backend.h"
+
 namespace eng {
 
 void PlatformDialogs::Open(const NativeDialog& dialog) {
@@ -13,6 +15,10 @@ void PlatformDialogs::Open(const NativeDialog& dialog) {
   std::vector<std::string> labels;
   for (const auto& b : buttons) labels.push_back(b.label);
   const int chosen = askNow_(dialog.title(), dialog.message(), labels);
+  if (chosen == kDialogAnsweredLater) {
+    open_ = dialog;
+    return;
+  }
   // A box that could not be shown, or was dismissed, answers nothing.
   if (chosen >= 0 && chosen < static_cast<int>(buttons.size()) && buttons[chosen].action)
     buttons[chosen].action();

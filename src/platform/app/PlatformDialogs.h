@@ -12,10 +12,13 @@ namespace eng {
 
 // The native dialogs of one launch. With a window, the platform's message box
 // asks the player at once and the chosen answer's action runs right after it
-// closes; without one, a dialog stays open until the input script answers it.
+// closes; a page's dialog stays up beside the game until the player's answer
+// comes back through Answer. Without a window, a dialog stays open until the
+// input script answers it.
 class PlatformDialogs final : public DialogHost {
  public:
-  // Puts a message box up and returns the index of the chosen button, or -1.
+  // Puts a message box up and returns the index of the chosen button, -1, or
+  // kDialogAnsweredLater.
   using AskNow = std::function<int(const std::string& title, const std::string& message,
                                    const std::vector<std::string>& labels)>;
 

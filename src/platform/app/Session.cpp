@@ -8,8 +8,8 @@
 #include "engine/AssetLibrary.h"
 #include "engine/Calendar.h"
 #include "engine/FieldReader.h"
+#include "engine/PlatformParts.h"
 #include "engine/SceneBuilder.h"
-#include "net/CurlHttpClient.h"
 #include "services/LeaderboardView.h"
 
 namespace eng {
@@ -54,12 +54,12 @@ bool OpenSession(const CommandLine& cli, Session& s, std::string& error) {
 
   BackendOptions options;
   options.startFullscreen = cli.fullscreen;
-  s.backend = cli.headless ? MakeHeadlessBackend(options, error) : MakeWindowBackend(options, error);
+  s.backend = cli.headless ? MakeHeadlessBackend(options, error) : MakePlatformWindow(options, error);
   if (!s.backend) return false;
 
   s.prefs = std::make_unique<PreferenceStore>(dataDir / "prefs.json");
   ReportLoadProblem(s.prefs->LoadProblem());
-  s.http = MakeCurlHttpClient();
+  s.http = MakePlatformHttpClient();
   s.gameServices = std::make_unique<LocalGameServices>(dataDir / "leaderboards.json", cli.offline);
   ReportLoadProblem(s.gameServices->LoadProblem());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,17 @@ namespace eng {
 
 // What the operating system told us since the last poll.
 struct PlatformEvent {
-  enum class Kind { Tap, Key, FocusLost, FocusGained, Paused, Resumed, Quit };
+  enum class Kind { Tap, Key, FocusLost, FocusGained, Paused, Resumed, Quit, Answer };
   Kind kind = Kind::Tap;
   bool hasPoint = false;  // taps from a pointer carry a canvas position
   Vec2 point;             // canvas px, origin top-left, y down
   KeyPress key;           // of a Key: one the game answers to
+  std::string answer;     // of an Answer: the label the player chose
 };
+
+// ShowDialog's answer when the dialog stays up beside the game and the
+// player's choice comes later, as an Answer event.
+constexpr int kDialogAnsweredLater = -2;
 
 struct BackendOptions {
   std::string windowTitle = "Orvane";
@@ -45,10 +51,20 @@ class Backend {
   virtual bool SaveScreenshot(const DrawList& frame, const std::string& pngPath,
                               std::string& error) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
-  // A native modal dialog; returns the index of the chosen button, or -1.
+  // A native modal dialog; returns the index of the chosen button, -1, or
+  // kDialogAnsweredLater.
   virtual int ShowDialog(const std::string& title, const std::string& message,
                          const std::vector<std::string>& buttons) = 0;
   virtual AudioDevice& Audio() = 0;
+
+  // Turns the frame loop until `turn` says the run is over, then returns
+  // what `finish` does. A browser turns it once per animation frame instead,
+  // and this returns to the page at once without unwinding the caller.
+  virtual int RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
+    while (turn()) {
+    }
+    return finish();
+  }
 };
 
 std::unique_ptr<Backend> MakeWindowBackend(const BackendOptions& options, std::string& error);

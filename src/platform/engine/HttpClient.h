@@ -1,10 +1,24 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace eng {
+
+// How long and how much one fetch may take before it counts as failed. The
+// defaults suit the small text files the game reads; tests shorten them.
+struct HttpLimits {
+  std::chrono::milliseconds connectTimeout{3000};
+  std::chrono::milliseconds totalTimeout{10000};
+  // A link slower than this for the whole window is as good as dead.
+  long lowSpeedBytesPerSecond = 100;
+  std::chrono::seconds lowSpeedWindow{5};
+  // A longer body is not a file of ours: the transfer stops as it passes this.
+  std::size_t maxBodyBytes = 4096;
+};
 
 // How a fetch ended: the body of the response, or no text when it failed for
 // any reason (no network, unknown host, refused, an HTTP error status, too
