@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "app/CommandLine.h"
@@ -68,9 +70,26 @@ bool LoadInput(const CommandLine& cli, InputScript& script, std::string& error) 
 
 }  // namespace
 
-int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
+namespace {
+
+// What one run holds, torn down in the reverse order. It lives on the heap:
+// a browser turns the frame loop after RunApp's own frame has gone.
+struct Run {
   CommandLine cli;
   std::string error;
+  InputScript script;
+  FrameReport report;
+  Session session;
+  std::optional<Screenshots> screenshots;
+  std::optional<FrameLoop> loop;
+};
+
+}  // namespace
+
+int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
+  auto run = std::make_shared<Run>();
+  CommandLine& cli = run->cli;
+  std::string& error = run->error;
   if (!ParseCommandLine(argc, argv, cli, error)) return Fail(error, kCannotStart);
   if (cli.help) {
     std::cout << UsageText();
@@ -88,22 +107,21 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
     return 0;
   }
 
-  InputScript script;
-  FrameReport report;
-  if (!CheckRequests(cli, error) || !LoadInput(cli, script, error) || !report.Open(cli.reportFile, error))
+  if (!CheckRequests(cli, error) || !LoadInput(cli, run->script, error) || !run->report.Open(cli.reportFile, error))
     return Fail(error, kCannotStart);
-  Session session;
+  Session& session = run->session;
   if (!OpenSession(cli, session, error) || !LoadScene(cli, argv[0], *session.scene, error))
     return Fail(error, kCannotStart);
 
   if (cli.autoplay && hooks.preparePilot) hooks.preparePilot(PilotSettingsOf(cli));
-  Screenshots screenshots(cli.screenshots);
-  FrameLoop loop(session, cli, script, hooks, report, screenshots);
+  run->screenshots.emplace(cli.screenshots);
+  run->loop.emplace(session, cli, run->script, hooks, run->report, *run->screenshots);
   // The loop ends with no error after a quit or --frames.
   error.clear();
-  const auto turn = [&] { return loop.Turn(error); };
-  const auto finish = [&] {
-    if (!error.empty() || !report.Close(error) || !screenshots.AllTaken(loop.frame(), error))
+  const auto turn = [run] { return run->loop->Turn(run->error); };
+  const auto finish = [run] {
+    std::string& error = run->error;
+    if (!error.empty() || !run->report.Close(error) || !run->screenshots->AllTaken(run->loop->frame(), error))
       return Fail(error, kOutputFailed);
     return 0;
   };

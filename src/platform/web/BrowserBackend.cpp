@@ -80,8 +80,8 @@ class BrowserBackend final : public Backend {
     return kDialogAnsweredLater;
   }
 
-  // Returns to the page at once; the stack of the caller stays as it is, so
-  // what it holds lives on for the animation frames that follow.
+  // Returns to the page at once. The loop's turns hold the run, which holds
+  // this backend: they stay for as long as the page does.
   int RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) override {
     turn_ = turn;
     finish_ = finish;

@@ -62,10 +62,21 @@ function mountSaves() {
   const FS = Module.FS;
   FS.mkdir(SAVES);
   FS.mount(FS.filesystems.IDBFS, {}, SAVES);
-  const delegate = FS.trackingDelegate;
-  delegate.onWriteToFile = (path) => savesSync.soon(path);
-  delegate.onMovePath = (from, to) => savesSync.soon(to);
-  delegate.onDeletePath = (path) => savesSync.soon(path);
+  // The game's writes, renames and removals all pass through these.
+  const { write, rename, unlink } = FS;
+  FS.write = (stream, ...rest) => {
+    const written = write(stream, ...rest);
+    savesSync.soon(stream.path || "");
+    return written;
+  };
+  FS.rename = (from, to) => {
+    rename(from, to);
+    savesSync.soon(to);
+  };
+  FS.unlink = (path) => {
+    unlink(path);
+    savesSync.soon(path);
+  };
   // The game reads its saves as it starts: not before they are here.
   Module.addRunDependency("saves");
   FS.syncfs(true, (err) => {
