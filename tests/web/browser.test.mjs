@@ -1,0 +1,146 @@
+// The web build in headless Chromium: the page starts the game with the
+// arguments in its address, a player starts ARCADE, taps through the
+// cut-scene and flies with Space; the report shows real-time pacing, play and
+// the served configuration, and the progress saved survives a reload.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { findChromium, launchChromium } from "./chromium.mjs";
+import { decodePng, litShare } from "./png.mjs";
+import { serveSite } from "./site-server.mjs";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const site = process.env.ORVANE_WEB_SITE || join(root, "build", "web", "site");
+const chromium = findChromium();
+const built = existsSync(join(site, "orvane.wasm"));
+const skip = !chromium
+  ? "no chromium on PATH (set CHROMIUM)"
+  : !built
+    ? `no web build in ${site} (bash tools/web.sh makes it)`
+    : false;
+if (skip) console.log(`# skipped: ${skip}`);
+
+// Served by the test's own server, as the game's server would.
+const CONFIG = "45,20,3";
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitFor(what, probe, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// The last line of the page's report, or null before the game writes one.
+async function lastLine(page) {
+  const text = await page
+    .evaluate("typeof Module === 'object' && Module.FS?.analyzePath('/report.jsonl').exists ? Module.readReport() : ''")
+    .catch(() => ""); // the page is loading again
+  const lines = text.split("\n").filter(Boolean);
+  return lines.length ? JSON.parse(lines[lines.length - 1]) : null;
+}
+
+async function click(page, x, y) {
+  for (const type of ["mousePressed", "mouseReleased"])
+    await page.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
+}
+
+async function pressSpace(page) {
+  for (const type of ["keyDown", "keyUp"])
+    await page.send("Input.dispatchKeyEvent", { type, code: "Space", key: " ", windowsVirtualKeyCode: 32 });
+}
+
+test("the web build plays in a browser and keeps its saves", { skip, timeout: 180000 }, async () => {
+  const server = await serveSite(site, CONFIG);
+  const page = await launchChromium(chromium);
+  const exceptions = [];
+  try {
+    page.on("Runtime.exceptionThrown", (e) =>
+      exceptions.push(e.exceptionDetails.exception?.description || e.exceptionDetails.text),
+    );
+    await page.send("Runtime.enable");
+    await page.send("Page.enable");
+    await page.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
+    const configUrl = `${server.origin}/config.txt`;
+    const address = `${server.origin}/index.html?report&config-url=${encodeURIComponent(configUrl)}`;
+    await page.send("Page.navigate", { url: address });
+
+    const menu = await waitFor("the start screen", async () => {
+      const line = await lastLine(page);
+      return line && line.frame > 30 && line;
+    });
+    assert.equal(menu.gameState, "WAIT_FOR_FIRST_INPUT");
+
+    // Frames against the wall clock, over a few seconds of the start screen.
+    const before = await lastLine(page);
+    const startedAt = Date.now();
+    await sleep(3000);
+    const after = await lastLine(page);
+    const rate = (after.frame - before.frame) / ((Date.now() - startedAt) / 1000);
+    assert.ok(rate > 50 && rate < 70, `${rate.toFixed(1)} game frames per second`);
+    assert.ok(Math.abs(after.time - after.frame / 60) < 1e-6, "a game frame is 1/60 s");
+
+    await waitFor("the served configuration", async () => (await lastLine(page)).config.secondsBetweenAds === 45);
+    assert.deepEqual((await lastLine(page)).config, {
+      secondsBetweenAds: 45,
+      minScoreBeforeForcedInterstitials: 20,
+      numGamesNeededBetweenAds: 3,
+    });
+
+    // ARCADE, where the start screen draws it on a 1280x720 page.
+    await click(page, 450, 400);
+    await waitFor("ARCADE", async () => (await lastLine(page)).gameMode === "ARCADE");
+    const playing = await waitFor(
+      "PLAYING",
+      async () => {
+        const line = await lastLine(page);
+        if (line.gameState === "PLAYING") return line;
+        await click(page, 640, 360);
+        await sleep(400);
+        return null;
+      },
+      60,
+    );
+    assert.equal(playing.gameMode, "ARCADE");
+
+    // Flying: Space flaps; the hero rises above where gravity alone takes him.
+    const flown = [];
+    for (let i = 0; i < 12; i++) {
+      await pressSpace(page);
+      await sleep(250);
+      flown.push((await lastLine(page)).hero.y);
+    }
+    assert.ok(new Set(flown).size > 3, `the hero moves: ${flown.join(", ")}`);
+
+    const { data } = await page.send("Page.captureScreenshot", { format: "png" });
+    const lit = litShare(decodePng(Buffer.from(data, "base64")));
+    assert.ok(lit > 0.5, `${(lit * 100).toFixed(0)}% of the screenshot is lit`);
+
+    // Left to fall, the hero dies, and the game saves the death.
+    const died = await waitFor("a death saved", async () => {
+      const line = await lastLine(page);
+      return line.save.arcadeDeaths > 0 && line;
+    }, 60);
+    // The page's own copy, waited for.
+    await page.evaluate("new Promise((resolve) => { Module.onSavesKept = resolve; savesSync.start(); })");
+    const saved = await page.evaluate("Module.FS.readFile('/orvane/prefs.json', { encoding: 'utf8' })");
+
+    await page.send("Page.reload");
+    const reloaded = await waitFor("the game after the reload", async () => {
+      const line = await lastLine(page);
+      return line && line.frame > 5 && line;
+    });
+    assert.equal(reloaded.save.arcadeDeaths, died.save.arcadeDeaths);
+    assert.equal(await page.evaluate("Module.FS.readFile('/orvane/prefs.json', { encoding: 'utf8' })"), saved);
+    assert.deepEqual(exceptions, []);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
