@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/site/ (index.html, .js,
-# .wasm, .data); with --serve, serves that folder on http://127.0.0.1:PORT/.
+# .wasm, .data); with --serve, serves that folder on http://127.0.0.1:PORT/;
+# with --libs-only, stops once the libraries are built.
 #
 # Everything comes from Debian: emscripten, node and chromium are installed
 # when missing, and SDL2, SDL2_image, SDL2_ttf and FreeType are built from
@@ -21,7 +22,7 @@ for arg in "$@"; do
   case "$arg" in
     --serve) serve=1 ;;
     --libs-only) libs_only=1 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) echo "web.sh: unknown option $arg (try --help)" >&2; exit 2 ;;
   esac
 done
