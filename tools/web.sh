@@ -22,7 +22,7 @@ for arg in "$@"; do
   case "$arg" in
     --serve) serve=1 ;;
     --libs-only) libs_only=1 ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     *) echo "web.sh: unknown option $arg (try --help)" >&2; exit 2 ;;
   esac
 done
