@@ -48,10 +48,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
 fi
-# Debian's emscripten looks for its node modules here, and its output must
-# not meet Node 20's own fetch.
+# Debian's emscripten looks for its node modules here.
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE=${EM_CACHE:-/usr/share/emscripten/cache}
 
 # --- the libraries, from Debian's sources -----------------------------------
 # apt gets a source list, lists and cache of its own: a deb-src copy of the

@@ -24,7 +24,12 @@ const skip = !chromium
 if (skip) console.log(`# skipped: ${skip}`);
 
 // Served by the test's own server, as the game's server would.
-const CONFIG = "45,20,3";
+const TEXTS = {
+  "/config.txt": "45,20,3",
+  // Past the 4096 bytes a configuration may have.
+  "/long.txt": "45,20,3" + " ".repeat(5000),
+};
+const DEFAULT_CONFIG = { secondsBetweenAds: 30, minScoreBeforeForcedInterstitials: 10, numGamesNeededBetweenAds: 1 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function waitFor(what, probe, seconds = 30) {
@@ -46,6 +51,19 @@ async function lastLine(page) {
   return lines.length ? JSON.parse(lines[lines.length - 1]) : null;
 }
 
+function addressOf(server, configPath) {
+  const configUrl = `${server.origin}${configPath}`;
+  return `${server.origin}/index.html?report&config-url=${encodeURIComponent(configUrl)}`;
+}
+
+async function startScreen(page) {
+  const line = await waitFor("the start screen", async () => {
+    const line = await lastLine(page);
+    return line && line.frame > 30 && line;
+  });
+  assert.equal(line.gameState, "WAIT_FOR_FIRST_INPUT");
+}
+
 async function click(page, x, y) {
   for (const type of ["mousePressed", "mouseReleased"])
     await page.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
@@ -57,7 +75,7 @@ async function pressSpace(page) {
 }
 
 test("the web build plays in a browser and keeps its saves", { skip, timeout: 180000 }, async () => {
-  const server = await serveSite(site, CONFIG);
+  const server = await serveSite(site, TEXTS);
   const page = await launchChromium(chromium);
   const exceptions = [];
   try {
@@ -67,15 +85,8 @@ test("the web build plays in a browser and keeps its saves", { skip, timeout: 18
     await page.send("Runtime.enable");
     await page.send("Page.enable");
     await page.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
-    const configUrl = `${server.origin}/config.txt`;
-    const address = `${server.origin}/index.html?report&config-url=${encodeURIComponent(configUrl)}`;
-    await page.send("Page.navigate", { url: address });
-
-    const menu = await waitFor("the start screen", async () => {
-      const line = await lastLine(page);
-      return line && line.frame > 30 && line;
-    });
-    assert.equal(menu.gameState, "WAIT_FOR_FIRST_INPUT");
+    await page.send("Page.navigate", { url: addressOf(server, "/config.txt") });
+    await startScreen(page);
 
     // Frames against the wall clock, over a few seconds of the start screen.
     const before = await lastLine(page);
@@ -109,6 +120,17 @@ test("the web build plays in a browser and keeps its saves", { skip, timeout: 18
     );
     assert.equal(playing.gameMode, "ARCADE");
 
+    // A hidden tab holds the run, as a lost focus does; P lets it go on.
+    await page.evaluate(
+      "Object.defineProperty(document, 'hidden', { value: true, configurable: true });" +
+        "document.dispatchEvent(new Event('visibilitychange'))",
+    );
+    await waitFor("the pause", async () => (await lastLine(page)).paused);
+    await page.evaluate("delete document.hidden");
+    await page.send("Input.dispatchKeyEvent", { type: "keyDown", code: "KeyP", key: "p", windowsVirtualKeyCode: 80 });
+    await page.send("Input.dispatchKeyEvent", { type: "keyUp", code: "KeyP", key: "p", windowsVirtualKeyCode: 80 });
+    await waitFor("the run going on", async () => !(await lastLine(page)).paused);
+
     // Flying: Space flaps; the hero rises above where gravity alone takes him.
     const flown = [];
     for (let i = 0; i < 12; i++) {
@@ -139,6 +161,29 @@ test("the web build plays in a browser and keeps its saves", { skip, timeout: 18
     assert.equal(reloaded.save.arcadeDeaths, died.save.arcadeDeaths);
     assert.equal(await page.evaluate("Module.FS.readFile('/orvane/prefs.json', { encoding: 'utf8' })"), saved);
     assert.deepEqual(exceptions, []);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test("a configuration the game cannot take leaves the built-in one", { skip, timeout: 120000 }, async (t) => {
+  const server = await serveSite(site, TEXTS);
+  const page = await launchChromium(chromium);
+  try {
+    await page.send("Runtime.enable");
+    for (const [name, path] of [
+      ["a body past the cap", "/long.txt"],
+      ["an HTTP error", "/missing.txt"],
+    ]) {
+      await t.test(name, async () => {
+        await page.send("Page.navigate", { url: addressOf(server, path) });
+        await startScreen(page);
+        // A fetch from this machine ends in milliseconds.
+        await sleep(2000);
+        assert.deepEqual((await lastLine(page)).config, DEFAULT_CONFIG);
+      });
+    }
   } finally {
     await page.close();
     server.close();

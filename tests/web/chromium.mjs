@@ -105,11 +105,13 @@ export async function launchChromium(executable, { width = 1280, height = 720 } 
       if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
       return result.value;
     },
+    // Chromium's own shutdown, so that nothing writes the profile after it.
     async close() {
+      const exited = new Promise((resolve) => (browser.exitCode !== null ? resolve() : browser.on("exit", resolve)));
+      await connection.send("Browser.close").catch(() => browser.kill());
+      await exited;
       socket.close();
-      browser.kill();
-      await new Promise((resolve) => (browser.exitCode !== null ? resolve() : browser.on("exit", resolve)));
-      rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+      rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },
   };
 }

@@ -1,5 +1,5 @@
-// Serves the built site on 127.0.0.1, and the configuration text the game
-// fetches, from the same origin as the page.
+// Serves the built site on 127.0.0.1, and texts at fixed paths (the
+// configuration the game fetches), from the same origin as the page.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -12,12 +12,12 @@ const types = {
   ".data": "application/octet-stream",
 };
 
-export async function serveSite(siteDir, configText) {
+export async function serveSite(siteDir, texts = {}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, "http://x").pathname;
-    if (path === "/config.txt") {
+    if (path in texts) {
       response.writeHead(200, { "Content-Type": "text/plain" });
-      response.end(configText);
+      response.end(texts[path]);
       return;
     }
     const file = normalize(join(siteDir, path === "/" ? "index.html" : path));

@@ -7,6 +7,7 @@
 #include "HeadlessOrvane.h"
 #include "app/InputScript.h"
 #include "app/PlatformDialogs.h"
+#include "engine/Backend.h"
 #include "testkit/TempFolder.h"
 
 namespace eng {
@@ -91,6 +92,24 @@ INSTANTIATE_TEST_SUITE_P(Choices, MessageBoxTest,
                          [](const auto& info) {
                            return info.param.ran.empty() ? "NoneChosen" : Letters(info.param.ran[0]);
                          });
+
+// A page shows its dialog beside the game and hears the answer later.
+TEST(PageDialog, ShownAtOnceItStaysOpenUntilTheAnswerComes) {
+  Question q;
+  std::vector<std::string> shownLabels;
+  PlatformDialogs dialogs([&](const std::string&, const std::string&, const std::vector<std::string>& labels) {
+    shownLabels = labels;
+    return kDialogAnsweredLater;
+  });
+  dialogs.Open(q.dialog);
+  EXPECT_EQ(shownLabels, (std::vector<std::string>{"Yes!", "Later", "No"}));
+  EXPECT_TRUE(q.ran.empty());
+  EXPECT_TRUE(dialogs.HasOpenDialog());
+
+  dialogs.Answer("Later");
+  EXPECT_EQ(q.ran, std::vector<std::string>{"Later"});
+  EXPECT_FALSE(dialogs.HasOpenDialog());
+}
 
 TEST(ScriptedAnswer, TheScriptKeepsTheLabelWhole) {
   InputScript script;
