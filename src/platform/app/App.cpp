@@ -68,10 +68,6 @@ bool LoadInput(const CommandLine& cli, InputScript& script, std::string& error) 
   return cli.inputFile.empty() || script.Load(cli.inputFile, error);
 }
 
-}  // namespace
-
-namespace {
-
 // What one run holds, torn down in the reverse order. It lives on the heap:
 // a browser turns the frame loop after RunApp's own frame has gone.
 struct Run {

@@ -58,8 +58,8 @@ class Backend {
   virtual AudioDevice& Audio() = 0;
 
   // Turns the frame loop until `turn` says the run is over, then returns
-  // what `finish` does. A browser turns it once per animation frame instead,
-  // and this returns to the page at once without unwinding the caller.
+  // what `finish` does. A browser turns it once per animation frame instead:
+  // the call gives the page back at once and never comes back to its caller.
   virtual int RunLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
     while (turn()) {
     }
