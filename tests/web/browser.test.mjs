@@ -64,6 +64,17 @@ async function startScreen(page) {
   assert.equal(line.gameState, "WAIT_FOR_FIRST_INPUT");
 }
 
+// Game frames against the wall clock, over a few seconds of the start screen.
+async function assertRealTime(page) {
+  const before = await lastLine(page);
+  const startedAt = Date.now();
+  await sleep(3000);
+  const after = await lastLine(page);
+  const rate = (after.frame - before.frame) / ((Date.now() - startedAt) / 1000);
+  assert.ok(rate > 54 && rate < 66, `${rate.toFixed(1)} game frames per second`);
+  assert.ok(Math.abs(after.time - after.frame / 60) < 1e-6, "a game frame is 1/60 s");
+}
+
 async function click(page, x, y) {
   for (const type of ["mousePressed", "mouseReleased"])
     await page.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
@@ -88,14 +99,7 @@ test("the web build plays in a browser and keeps its saves", { skip, timeout: 18
     await page.send("Page.navigate", { url: addressOf(server, "/config.txt") });
     await startScreen(page);
 
-    // Frames against the wall clock, over a few seconds of the start screen.
-    const before = await lastLine(page);
-    const startedAt = Date.now();
-    await sleep(3000);
-    const after = await lastLine(page);
-    const rate = (after.frame - before.frame) / ((Date.now() - startedAt) / 1000);
-    assert.ok(rate > 50 && rate < 70, `${rate.toFixed(1)} game frames per second`);
-    assert.ok(Math.abs(after.time - after.frame / 60) < 1e-6, "a game frame is 1/60 s");
+    await assertRealTime(page);
 
     await waitFor("the served configuration", async () => (await lastLine(page)).config.secondsBetweenAds === 45);
     assert.deepEqual((await lastLine(page)).config, {
@@ -184,6 +188,32 @@ test("a configuration the game cannot take leaves the built-in one", { skip, tim
         assert.deepEqual((await lastLine(page)).config, DEFAULT_CONFIG);
       });
     }
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test("a display faster than the game does not run it faster", { skip, timeout: 60000 }, async (t) => {
+  const server = await serveSite(site, TEXTS);
+  // Animation frames as fast as the machine draws them, not at 60 Hz.
+  const page = await launchChromium(chromium, { extraFlags: ["--disable-frame-rate-limit", "--disable-gpu-vsync"] });
+  try {
+    await page.send("Runtime.enable");
+    await page.send("Page.navigate", { url: addressOf(server, "/config.txt") });
+    await startScreen(page);
+    await sleep(2000); // the start's loading done
+    const refreshes = await page.evaluate(`new Promise((resolve) => {
+      let count = 0;
+      const start = performance.now();
+      const next = () => (++count, performance.now() - start < 2000 ? requestAnimationFrame(next) : resolve(count / 2));
+      requestAnimationFrame(next);
+    })`);
+    if (refreshes < 70) {
+      t.skip(`this machine draws only ${refreshes} frames a second`);
+      return;
+    }
+    await assertRealTime(page);
   } finally {
     await page.close();
     server.close();

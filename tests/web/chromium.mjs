@@ -50,7 +50,7 @@ class Connection {
   }
 }
 
-export async function launchChromium(executable, { width = 1280, height = 720 } = {}) {
+export async function launchChromium(executable, { width = 1280, height = 720, extraFlags = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orvane-chromium-"));
   const flags = [
     "--headless",
@@ -64,6 +64,7 @@ export async function launchChromium(executable, { width = 1280, height = 720 } 
     `--user-data-dir=${profile}`,
     `--window-size=${width},${height}`,
     "--remote-debugging-port=0",
+    ...extraFlags,
     "about:blank",
   ];
   // Chromium will not start as root with its sandbox; users are not root.
