@@ -26,8 +26,10 @@ if (skip) console.log(`# skipped: ${skip}`);
 // Served by the test's own server, as the game's server would.
 const TEXTS = {
   "/config.txt": "45,20,3",
-  // Past the 4096 bytes a configuration may have.
+  // Past the 4096 bytes a configuration may have: read whole, then refused.
   "/long.txt": "45,20,3" + " ".repeat(5000),
+  // So far past that the request is stopped while it comes.
+  "/huge.txt": "45,20,3" + " ".repeat(50_000_000),
 };
 const DEFAULT_CONFIG = { secondsBetweenAds: 30, minScoreBeforeForcedInterstitials: 10, numGamesNeededBetweenAds: 1 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -174,11 +176,19 @@ test("the web build plays in a browser and keeps its saves", { skip, timeout: 18
 test("a configuration the game cannot take leaves the built-in one", { skip, timeout: 120000 }, async (t) => {
   const server = await serveSite(site, TEXTS);
   const page = await launchChromium(chromium);
+  const stopped = new Set();
+  const urls = new Map();
+  page.on("Network.requestWillBeSent", (e) => urls.set(e.requestId, new URL(e.request.url).pathname));
+  page.on("Network.loadingFailed", (e) => e.canceled && stopped.add(urls.get(e.requestId)));
+  const exceptions = [];
+  page.on("Runtime.exceptionThrown", (e) => exceptions.push(e.exceptionDetails.text));
   try {
     await page.send("Runtime.enable");
-    for (const [name, path] of [
-      ["a body past the cap", "/long.txt"],
-      ["an HTTP error", "/missing.txt"],
+    await page.send("Network.enable");
+    for (const [name, path, stops] of [
+      ["a body past the cap", "/long.txt", false],
+      ["a body far past the cap", "/huge.txt", true],
+      ["an HTTP error", "/missing.txt", false],
     ]) {
       await t.test(name, async () => {
         await page.send("Page.navigate", { url: addressOf(server, path) });
@@ -186,6 +196,8 @@ test("a configuration the game cannot take leaves the built-in one", { skip, tim
         // A fetch from this machine ends in milliseconds.
         await sleep(2000);
         assert.deepEqual((await lastLine(page)).config, DEFAULT_CONFIG);
+        if (stops) assert.ok(stopped.has(path), "the transfer is stopped");
+        assert.deepEqual(exceptions, []);
       });
     }
   } finally {
