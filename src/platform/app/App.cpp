@@ -103,7 +103,8 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
     return 0;
   }
 
-  if (!CheckRequests(cli, error) || !LoadInput(cli, run->script, error) || !run->report.Open(cli.reportFile, error))
+  if (!CheckRequests(cli, error) || !LoadInput(cli, run->script, error) ||
+      !run->report.Open(cli.reportFile, error))
     return Fail(error, kCannotStart);
   Session& session = run->session;
   if (!OpenSession(cli, session, error) || !LoadScene(cli, argv[0], *session.scene, error))
@@ -117,7 +118,8 @@ int RunApp(int argc, const char* const* argv, const GameHooks& hooks) {
   const auto turn = [run] { return run->loop->Turn(run->error); };
   const auto finish = [run] {
     std::string& error = run->error;
-    if (!error.empty() || !run->report.Close(error) || !run->screenshots->AllTaken(run->loop->frame(), error))
+    if (!error.empty() || !run->report.Close(error) ||
+        !run->screenshots->AllTaken(run->loop->frame(), error))
       return Fail(error, kOutputFailed);
     return 0;
   };

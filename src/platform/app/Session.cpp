@@ -54,7 +54,8 @@ bool OpenSession(const CommandLine& cli, Session& s, std::string& error) {
 
   BackendOptions options;
   options.startFullscreen = cli.fullscreen;
-  s.backend = cli.headless ? MakeHeadlessBackend(options, error) : MakePlatformWindow(options, error);
+  s.backend =
+      cli.headless ? MakeHeadlessBackend(options, error) : MakePlatformWindow(options, error);
   if (!s.backend) return false;
 
   s.prefs = std::make_unique<PreferenceStore>(dataDir / "prefs.json");

@@ -13,6 +13,7 @@
 namespace eng {
 namespace {
 
+// clang-format off
 // The page's side of these lives in its script (page/orvane-page.js).
 EM_JS(void, orvane_open_in_new_tab, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
@@ -28,6 +29,7 @@ EM_JS(char*, orvane_take_page_answer, (), {
 EM_JS(void, orvane_run_ended, (int exitCode), {
   if (Module.onRunEnded) Module.onRunEnded(exitCode);
 });
+// clang-format on
 
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
@@ -62,7 +64,8 @@ class BrowserBackend final : public Backend {
 
   void Present(const DrawList& frame) override { canvas_->Present(frame); }
   void ToggleFullscreen() override { canvas_->ToggleFullscreen(); }
-  bool SaveScreenshot(const DrawList& frame, const std::string& pngPath, std::string& error) override {
+  bool SaveScreenshot(const DrawList& frame, const std::string& pngPath,
+                      std::string& error) override {
     return canvas_->SaveScreenshot(frame, pngPath, error);
   }
   AudioDevice& Audio() override { return canvas_->Audio(); }

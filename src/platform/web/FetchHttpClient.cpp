@@ -12,12 +12,14 @@
 namespace eng {
 namespace {
 
+// clang-format off
 // A request the browser has stopped, as the desktop's transfer stops once a
 // body passes the cap: emscripten only lets go of its record of it.
 EM_JS(void, orvane_abort_fetch, (unsigned id), {
   const xhr = Fetch.xhrs[id - 1];
   if (xhr) xhr.abort();
 });
+// clang-format on
 
 struct Finished {
   FetchDone done;
@@ -36,14 +38,17 @@ struct Request {
   FetchDone done;
 };
 
-bool IsHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool IsHttp(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
 
 // Reports a fetch once; the browser may call again while it is closed.
 void Settle(emscripten_fetch_t* fetch, std::optional<std::string> text) {
   auto* request = static_cast<Request*>(fetch->userData);
   if (!request) return;
   fetch->userData = nullptr;
-  if (const auto outbox = request->outbox.lock()) outbox->finished.push_back({std::move(request->done), std::move(text)});
+  if (const auto outbox = request->outbox.lock())
+    outbox->finished.push_back({std::move(request->done), std::move(text)});
   delete request;
 }
 

@@ -97,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Choices, MessageBoxTest,
 TEST(PageDialog, ShownAtOnceItStaysOpenUntilTheAnswerComes) {
   Question q;
   std::vector<std::string> shownLabels;
-  PlatformDialogs dialogs([&](const std::string&, const std::string&, const std::vector<std::string>& labels) {
-    shownLabels = labels;
-    return kDialogAnsweredLater;
-  });
+  PlatformDialogs dialogs(
+      [&](const std::string&, const std::string&, const std::vector<std::string>& labels) {
+        shownLabels = labels;
+        return kDialogAnsweredLater;
+      });
   dialogs.Open(q.dialog);
   EXPECT_EQ(shownLabels, (std::vector<std::string>{"Yes!", "Later", "No"}));
   EXPECT_TRUE(q.ran.empty());
