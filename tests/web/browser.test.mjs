@@ -77,6 +77,20 @@ async function assertRealTime(page) {
   assert.ok(Math.abs(after.time - after.frame / 60) < 1e-6, "a game frame is 1/60 s");
 }
 
+// The page's own copy of the saves to IndexedDB, started after the frame
+// that saved, is over.
+async function savesCopied(page) {
+  await waitFor("the saves' copy", () => page.evaluate("!savesSync.scheduled && !savesSync.running"));
+}
+
+// Loads the page again and waits until the new one has loaded, so that what
+// is read next comes from it.
+async function reload(page) {
+  const loaded = new Promise((resolve) => page.on("Page.loadEventFired", resolve));
+  await page.send("Page.reload");
+  await loaded;
+}
+
 async function click(page, x, y) {
   for (const type of ["mousePressed", "mouseReleased"])
     await page.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
@@ -155,11 +169,10 @@ test("the web build plays in a browser and keeps its saves", { skip, timeout: 18
       const line = await lastLine(page);
       return line.save.arcadeDeaths > 0 && line;
     }, 60);
-    // The page's own copy, waited for.
-    await page.evaluate("new Promise((resolve) => { Module.onSavesKept = resolve; savesSync.start(); })");
+    await savesCopied(page);
     const saved = await page.evaluate("Module.FS.readFile('/orvane/prefs.json', { encoding: 'utf8' })");
 
-    await page.send("Page.reload");
+    await reload(page);
     const reloaded = await waitFor("the game after the reload", async () => {
       const line = await lastLine(page);
       return line && line.frame > 5 && line;
@@ -226,6 +239,37 @@ test("a display faster than the game does not run it faster", { skip, timeout: 6
       return;
     }
     await assertRealTime(page);
+  } finally {
+    await page.close();
+    server.close();
+  }
+});
+
+test("a damaged save is kept aside in the browser as on the desktop", { skip, timeout: 90000 }, async () => {
+  const server = await serveSite(site, TEXTS);
+  const page = await launchChromium(chromium);
+  const savedFiles = () => page.evaluate("Module.FS.readdir('/orvane').filter((f) => !f.startsWith('.'))");
+  try {
+    await page.send("Runtime.enable");
+    await page.send("Page.enable");
+    await page.send("Page.navigate", { url: addressOf(server, "/config.txt") });
+    await startScreen(page);
+    await page.evaluate("Module.FS.writeFile('/orvane/prefs.json', '{ \"orvane.arcadeStage\": 2,'); true");
+    await savesCopied(page);
+
+    await reload(page);
+    await startScreen(page);
+    assert.equal((await lastLine(page)).save.arcadeStage, 0);
+    const kept = (await savedFiles()).filter((f) => f.startsWith("prefs.json.damaged-"));
+    assert.equal(kept.length, 1, "the damaged file is kept under a name of its own");
+
+    await reload(page);
+    await startScreen(page);
+    assert.deepEqual(
+      (await savedFiles()).filter((f) => f.startsWith("prefs.json.damaged-")),
+      kept,
+      "and stays kept",
+    );
   } finally {
     await page.close();
     server.close();

@@ -58,11 +58,8 @@ const savesSync = {
   },
 };
 
-function mountSaves() {
-  const FS = Module.FS;
-  FS.mkdir(SAVES);
-  FS.mount(FS.filesystems.IDBFS, {}, SAVES);
-  // The game's writes, renames and removals all pass through these.
+// The game's writes, renames and removals all pass through these.
+function copySavesAfterChanges(FS) {
   const { write, rename, unlink } = FS;
   FS.write = (stream, ...rest) => {
     const written = write(stream, ...rest);
@@ -77,10 +74,19 @@ function mountSaves() {
     unlink(path);
     savesSync.soon(path);
   };
-  // The game reads its saves as it starts: not before they are here.
+}
+
+function mountSaves() {
+  const FS = Module.FS;
+  FS.mkdir(SAVES);
+  FS.mount(FS.filesystems.IDBFS, {}, SAVES);
+  // The game reads its saves as it starts: not before they are here. Only
+  // then are changes copied back, or a copy could overtake the reading and
+  // drop from IndexedDB what was not read yet.
   Module.addRunDependency("saves");
   FS.syncfs(true, (err) => {
     if (err) console.error("orvane: the saves could not be read:", err);
+    copySavesAfterChanges(FS);
     Module.removeRunDependency("saves");
   });
 }
