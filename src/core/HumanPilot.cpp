@@ -23,8 +23,10 @@ HumanPilot::HumanPilot(const HumanLimits& limits, uint64_t seed)
 bool HumanPilot::WantsTap(eng::Scene& scene) {
   const double now = scene.Now();
   const double dt = eng::Scene::kFrameSeconds;
-  if (chance_.Range(0.0f, 1.0f) < limits_.lateTapsPerSecond * scene.DeltaTime())
-    nextTapLate_ = true;
+  // A lapse is a moment of its own: it makes late only a tap decided within
+  // it, so the tap that ends a long fall is no likelier late than any other.
+  if (chance_.Range(0.0f, 1.0f) < limits_.lapsesPerSecond * scene.DeltaTime())
+    awayUntil_ = now + limits_.lapseSeconds;
 
   // The mind knows the taps it has already sent on their way.
   onTheirWay_.clear();
@@ -34,14 +36,11 @@ bool HumanPilot::WantsTap(eng::Scene& scene) {
   if (mind_.WantsTap(scene)) {
     float wait =
         limits_.reactionSeconds + chance_.Range(-limits_.noiseSeconds, limits_.noiseSeconds);
-    if (nextTapLate_) wait += limits_.lateBySeconds;
+    if (now < awayUntil_) wait += limits_.lapseSeconds;
     const double at = now + std::max(wait, 0.0f);
     // A wish that would land too soon after the last tap is that same tap.
     const std::optional<double> last = tapsAt_.empty() ? lastTap_ : tapsAt_.back();
-    if (!last || at >= *last + limits_.leastGapSeconds) {
-      tapsAt_.push_back(at);
-      nextTapLate_ = false;
-    }
+    if (!last || at >= *last + limits_.leastGapSeconds) tapsAt_.push_back(at);
   }
   // A tap lands in the frame whose time is nearest to its own.
   const bool tap = !tapsAt_.empty() && tapsAt_.front() < now + dt / 2;

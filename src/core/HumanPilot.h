@@ -21,17 +21,18 @@ struct HumanLimits {
   float noiseSeconds = 0.06f;
   // No finger taps again sooner than this.
   float leastGapSeconds = 0.12f;
-  // Now and then the mind wanders and a tap comes this much later still.
-  float lateTapsPerSecond = 0.05f;
-  float lateBySeconds = 0.2f;
+  // Now and then the mind wanders for a moment, and a tap it decides on
+  // meanwhile comes that much later still.
+  float lapsesPerSecond = 0.05f;
+  float lapseSeconds = 0.2f;
 };
 
 // The pilot with a person's hand: the pilot sees what to do and, as a player
 // learns to, decides for the moment the tap will land, knowing the taps it
 // has already sent; the hand does each a reaction time later, give or take,
-// never two in quick succession, and once in a while late. The hand's chance
-// is its own, seeded apart from the game's, so a run stays reproducible and
-// the game draws what it would.
+// never two in quick succession, and late when the mind wandered as it
+// decided. The hand's chance is its own, seeded apart from the game's, so a
+// run stays reproducible and the game draws what it would.
 class HumanPilot {
  public:
   HumanPilot(const HumanLimits& limits, uint64_t seed);
@@ -47,7 +48,8 @@ class HumanPilot {
   std::deque<double> tapsAt_;
   std::vector<int> onTheirWay_;
   std::optional<double> lastTap_;
-  bool nextTapLate_ = false;
+  // Until when the mind is away; a tap decided before then comes late.
+  double awayUntil_ = -1;
 };
 
 }  // namespace Orvane
