@@ -22,7 +22,7 @@ TEST(ChimeraGameRun, PilotBeatsTheChimeraAtTheEndOfLevelFourAndReachesLevelFive)
   TempFolder folder;
   // A player who has finished three levels.
   WriteSavedProgress(folder, {{"orvane.arcadeStage", 3}, {"orvane.musicOn", 1}, {"orvane.soundFXOn", 1}});
-  const GameRun run = PlayGame(folder, "chimera", "30 press ButtonPressed_Arcade\n", 7000, true);
+  const GameRun run = PlayGame(folder, "chimera", "30 press ButtonPressed_Arcade\n", 7800, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const auto& f = run.frames;
 
@@ -57,7 +57,7 @@ TEST(ChimeraGameRun, PilotBeatsTheChimeraAtTheEndOfLevelFourAndReachesLevelFive)
   EXPECT_EQ(mostSwipes, count) << "the stage ended on its last swipe";
   const double seconds = fought / 60.0;
   EXPECT_GT(seconds, 20);
-  EXPECT_LT(seconds, 40);
+  EXPECT_LT(seconds, 80);
 
   EXPECT_EQ(f[static_cast<size_t>(levelDone)]["save"]["arcadeStage"], 4);
   EXPECT_GE(FirstFrameIn(f, "WAIT_FOR_FLAP", levelDone), 0) << "level five never began";

@@ -91,12 +91,12 @@ TEST(FireBossesRun, PilotOutlivesThePhoenixAndReachesTheSecondLevel) {
 TEST(FireBossesRun, PilotOutlivesTheDragonAndReachesTheFourthLevel) {
   TempFolder folder;
   WriteSavedProgress(folder, {{"orvane.arcadeStage", 2}, {"orvane.musicOn", 1}, {"orvane.soundFXOn", 1}});
-  const GameRun run = PlayGame(folder, "dragon", "30 press ButtonPressed_Arcade\n", 4600, true);
+  const GameRun run = PlayGame(folder, "dragon", "30 press ButtonPressed_Arcade\n", 5000, true);
   ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
   const Fight fight = FightIn(run.frames, "DRAGON", "DragonManager");
   ExpectWonAndLeft(run, fight, "DragonManager", 3);
-  // Nine attacks of three fireballs, shared among three heads.
-  EXPECT_EQ(fight.count, 27);
+  // Sixteen attacks of three fireballs, shared among three heads.
+  EXPECT_EQ(fight.count, 48);
   EXPECT_EQ(fight.heads, 3);
   EXPECT_GT(fight.last - fight.first, 60 * 20);
   EXPECT_LT(fight.last - fight.first, 60 * 40);

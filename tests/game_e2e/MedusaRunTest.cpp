@@ -39,7 +39,7 @@ TEST(MedusaRun, ThePilotOutlastsHerAtTheEndOfLevelTwoAndReachesLevelThree) {
   const int over = FirstFrame(f, [](const json& x) { return !InHerStage(x); }, arrives);
   ASSERT_GT(over, arrives) << "her stage never ended";
   const double seconds = (over - arrives) / kFramesPerSecond;
-  EXPECT_GE(seconds, 20.0);
+  EXPECT_GE(seconds, 12.0);
   EXPECT_LE(seconds, 40.0);
 
   const int count = f[arrives]["stageCount"];

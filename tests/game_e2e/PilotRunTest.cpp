@@ -60,7 +60,7 @@ TEST_P(PilotRunLevel, FliesASavedArcadeLevelUnhurt) {
 // longest fight, to the complete screen.
 INSTANTIATE_TEST_SUITE_P(
     Arcade, PilotRunLevel,
-    testing::Values(LevelCase{"LevelThreeStormAndDragon", 2, "5", 4700, "NEXT_ARCADE_STAGE_SUMMARY_RUN"},
+    testing::Values(LevelCase{"LevelThreeStormAndDragon", 2, "5", 5000, "NEXT_ARCADE_STAGE_SUMMARY_RUN"},
                     LevelCase{"LevelSixMedusaAndArgus", 5, "5", 9100, "ARCADE_MODE_COMPLETE_RUN"}),
     [](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
 
