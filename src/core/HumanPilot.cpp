@@ -18,15 +18,13 @@ constexpr uint64_t kHandSalt = 0x9e3779b97f4a7c15ull;
 HumanPilot::HumanPilot(const HumanLimits& limits, uint64_t seed)
     : mind_(static_cast<int>(std::lround(limits.reactionSeconds / eng::Scene::kFrameSeconds))),
       limits_(limits),
-      chance_(seed ^ kHandSalt) {}
+      chance_(seed ^ kHandSalt),
+      attention_(limits.lapsesPerSecond, limits.lapseSeconds) {}
 
 bool HumanPilot::WantsTap(eng::Scene& scene) {
   const double now = scene.Now();
   const double dt = eng::Scene::kFrameSeconds;
-  // A lapse is a moment of its own: it makes late only a tap decided within
-  // it, so the tap that ends a long fall is no likelier late than any other.
-  if (chance_.Range(0.0f, 1.0f) < limits_.lapsesPerSecond * scene.DeltaTime())
-    awayUntil_ = now + limits_.lapseSeconds;
+  attention_.Step(chance_, now, scene.DeltaTime());
 
   // The mind knows the taps it has already sent on their way.
   onTheirWay_.clear();
@@ -36,7 +34,7 @@ bool HumanPilot::WantsTap(eng::Scene& scene) {
   if (mind_.WantsTap(scene)) {
     float wait =
         limits_.reactionSeconds + chance_.Range(-limits_.noiseSeconds, limits_.noiseSeconds);
-    if (now < awayUntil_) wait += limits_.lapseSeconds;
+    if (attention_.Away(now)) wait += limits_.lapseSeconds;
     const double at = now + std::max(wait, 0.0f);
     // A wish that would land too soon after the last tap is that same tap.
     const std::optional<double> last = tapsAt_.empty() ? lastTap_ : tapsAt_.back();

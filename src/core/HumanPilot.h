@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Autopilot.h"
+#include "core/pilot/Attention.h"
 #include "engine/Random.h"
 
 namespace eng {
@@ -48,8 +49,7 @@ class HumanPilot {
   std::deque<double> tapsAt_;
   std::vector<int> onTheirWay_;
   std::optional<double> lastTap_;
-  // Until when the mind is away; a tap decided before then comes late.
-  double awayUntil_ = -1;
+  pilot::Attention attention_;
 };
 
 }  // namespace Orvane
