@@ -66,8 +66,8 @@ int WrappedAlign(TextAlign align) {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer), washes_(renderer) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, SDL_Surface* canvas)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer), washes_(renderer), direct_(renderer, canvas) {}
 
 void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -82,6 +82,7 @@ void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   if (area.width <= 0 || area.height <= 0) return;
 
   const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  area_ = viewport;
   const SDL_Rect clip{0, 0, area.width, area.height};
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -193,7 +194,12 @@ void FrameDrawer::PaintPicture(const PicturePaint& paint, float pixelsPerUnit) {
   const SDL_FPoint center{quad.center.x * pixelsPerUnit, quad.center.y * pixelsPerUnit};
   if (Unturned(quad)) {
     const SDL_Rect target = SnappedRect(center, width, height, paint.texture.width, paint.texture.height);
-    SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    if (target.w == paint.texture.width && target.h == paint.texture.height) {
+      const SDL_Color tint = ToSdl(quad.tint);
+      CopyUnscaled(texture, blend, tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255, target);
+    } else {
+      SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    }
     return;
   }
   const SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
@@ -203,6 +209,11 @@ void FrameDrawer::PaintPicture(const PicturePaint& paint, float pixelsPerUnit) {
   // SDL turns clockwise on screen; our degrees turn counter-clockwise.
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -quad.degrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameDrawer::CopyUnscaled(SDL_Texture* texture, bool blend, bool untinted, const SDL_Rect& target) {
+  if (blend && untinted && direct_.Copy(texture, target, area_)) return;
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
 
 void FrameDrawer::PaintSolid(const DrawQuad& quad, float pixelsPerUnit) {
@@ -281,7 +292,7 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
       Fade(ring.texture, text.outline);
       if (unscaled) {
         const SDL_Rect target{at.x - look.outlinePx, at.y - look.outlinePx, ring.width, ring.height};
-        SDL_RenderCopy(renderer_, ring.texture, nullptr, &target);
+        CopyUnscaled(ring.texture, true, ToSdl(text.outline).a == 255, target);
       } else {
         const float pad = look.outlinePx * stretch;
         const SDL_FRect target{left - pad, top - pad, ring.width * stretch, ring.height * stretch};
@@ -292,7 +303,7 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   Fade(fill.texture, text.color);
   if (unscaled) {
     const SDL_Rect target{at.x, at.y, fill.width, fill.height};
-    SDL_RenderCopy(renderer_, fill.texture, nullptr, &target);
+    CopyUnscaled(fill.texture, true, ToSdl(text.color).a == 255, target);
   } else {
     const SDL_FRect target{left, top, width, height};
     SDL_RenderCopyF(renderer_, fill.texture, nullptr, &target);

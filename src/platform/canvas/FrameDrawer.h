@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "canvas/DirectBlend.h"
 #include "canvas/ImageAndFontLibraries.h"
 #include "canvas/Letterbox.h"
 #include "canvas/PictureCache.h"
@@ -19,7 +20,9 @@ namespace eng {
 // nothing is cleared that opaque pictures cover anyway.
 class FrameDrawer {
  public:
-  explicit FrameDrawer(SDL_Renderer* renderer);
+  // `canvas`: the surface a software renderer was made for; null for a
+  // renderer of a window.
+  explicit FrameDrawer(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr);
 
   // Clears the bars around `area` black, then draws `frame` into `area` (output pixels).
   void Draw(const DrawList& frame, const Letterbox& area);
@@ -37,6 +40,9 @@ class FrameDrawer {
   void FindTextures(const DrawList& frame, float pixelsPerUnit);
   bool OpaqueCover(const SDL_Rect& area, float pixelsPerUnit);
   void PaintPicture(const PicturePaint& paint, float pixelsPerUnit);
+  // Copies a texture at its own size, blended straight into the renderer's
+  // surface where it can be.
+  void CopyUnscaled(SDL_Texture* texture, bool blend, bool untinted, const SDL_Rect& target);
   void PaintSolid(const DrawQuad& quad, float pixelsPerUnit);
   void PaintText(const DrawText& text, const AssetTables* assets, float pixelsPerUnit);
 
@@ -45,6 +51,8 @@ class FrameDrawer {
   PictureCache pictures_;
   TextCache texts_;
   WashCache washes_;
+  DirectBlend direct_;
+  SDL_Rect area_{};  // the frame's viewport, in output pixels
   // Reused each frame.
   std::vector<PictureCache::Use> pictureUses_;
   std::vector<PicturePaint> paints_;

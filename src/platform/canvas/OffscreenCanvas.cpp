@@ -35,7 +35,7 @@ bool OffscreenCanvas::Prepare(Vec2 canvasSize, std::string& error) {
     surface_.reset();
     return false;
   }
-  drawer_ = std::make_unique<FrameDrawer>(renderer_.get());
+  drawer_ = std::make_unique<FrameDrawer>(renderer_.get(), surface_.get());
   return true;
 }
 

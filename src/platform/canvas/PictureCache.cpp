@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "canvas/DirectBlend.h"
 #include "canvas/ReportOnce.h"
 
 namespace eng {
@@ -123,7 +124,7 @@ PictureCache::Raster PictureCache::ToRaster(SDL_Surface* surface) const {
     unblended.reset(SDL_ConvertSurfaceFormat(surface, opaqueFormat_, 0));
     if (unblended) surface = unblended.get();
   }
-  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  raster.texture = MakeTexture(renderer_, surface);
   if (!raster.texture) return raster;
   raster.width = raster.textureWidth = surface->w;
   raster.height = raster.textureHeight = surface->h;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "canvas/DirectBlend.h"
 #include "canvas/ReportOnce.h"
 
 namespace eng {
@@ -117,7 +118,7 @@ TexturePtr TextCache::Render(const TextLook& look, int& width, int& height) {
     ReportOnce("orvane: cannot render text \"" + look.text + "\": " + TTF_GetError());
     return nullptr;
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  TexturePtr texture = MakeTexture(renderer_, surface.get());
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
