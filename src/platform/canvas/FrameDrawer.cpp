@@ -53,7 +53,19 @@ float OnSizeLadder(float pixels) {
   return static_cast<float>(std::max(1l, std::lround(std::exp(std::round(std::log(pixels) / kStep) * kStep))));
 }
 
+bool Untinted(Color color) {
+  const SDL_Color c = ToSdl(color);
+  return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
 bool Unturned(const DrawQuad& quad) { return quad.degrees == 0 && quad.size.x > 0 && quad.size.y > 0; }
+
+// Names a rendered text for the stretch cache: everything its pixels depend on.
+std::string NameOf(const TextLook& look) {
+  return look.fontPath + '|' + std::to_string(look.fontPx) + '|' + std::to_string(look.wrapPx) + '|' +
+         std::to_string(look.align) + '|' + std::to_string(look.outlinePx) + '|' + std::to_string(look.rgb) + '|' +
+         look.text;
+}
 
 int WrappedAlign(TextAlign align) {
   switch (align) {
@@ -67,7 +79,12 @@ int WrappedAlign(TextAlign align) {
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, SDL_Surface* canvas)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer), washes_(renderer), direct_(renderer, canvas) {}
+    : renderer_(renderer),
+      pictures_(renderer),
+      texts_(renderer),
+      washes_(renderer),
+      stretches_(renderer),
+      direct_(renderer, canvas) {}
 
 void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -90,6 +107,7 @@ void FrameDrawer::Draw(const DrawList& frame, const Letterbox& area) {
   const long areaPixels = static_cast<long>(area.width) * area.height;
   pictures_.BeginFrame(areaPixels);
   texts_.BeginFrame(areaPixels);
+  stretches_.BeginFrame(areaPixels);
   PreparePictures(frame, pixelsPerUnit);
   FindTextures(frame, pixelsPerUnit);
   if (!OpaqueCover(clip, pixelsPerUnit)) {
@@ -136,7 +154,7 @@ void FrameDrawer::FindTextures(const DrawList& frame, float pixelsPerUnit) {
     if (!path) continue;
     const SDL_Point pixels = PicturePixels(*quad, pixelsPerUnit);
     const PictureTexture texture = pictures_.Get(*path, pixels.x, pixels.y);
-    if (texture.texture) paints_.push_back({quad, texture});
+    if (texture.texture) paints_.push_back({quad, path, texture});
   }
 }
 
@@ -195,10 +213,11 @@ void FrameDrawer::PaintPicture(const PicturePaint& paint, float pixelsPerUnit) {
   if (Unturned(quad)) {
     const SDL_Rect target = SnappedRect(center, width, height, paint.texture.width, paint.texture.height);
     if (target.w == paint.texture.width && target.h == paint.texture.height) {
-      const SDL_Color tint = ToSdl(quad.tint);
-      CopyUnscaled(texture, blend, tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255, target);
+      CopyUnscaled(texture, blend, Untinted(quad.tint), target);
     } else {
-      SDL_RenderCopy(renderer_, texture, nullptr, &target);
+      const SDL_FRect stretched{static_cast<float>(target.x), static_cast<float>(target.y),
+                                static_cast<float>(target.w), static_cast<float>(target.h)};
+      CopyStretched(texture, *paint.path, stretched, quad.tint, true);
     }
     return;
   }
@@ -214,6 +233,30 @@ void FrameDrawer::PaintPicture(const PicturePaint& paint, float pixelsPerUnit) {
 void FrameDrawer::CopyUnscaled(SDL_Texture* texture, bool blend, bool untinted, const SDL_Rect& target) {
   if (blend && untinted && direct_.Copy(texture, target, area_)) return;
   SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+void FrameDrawer::CopyStretched(SDL_Texture* texture, const std::string& name, const SDL_FRect& target, Color look,
+                                bool tinted) {
+  const SDL_Rect whole = SoftwareCopyRect(target);
+  // Only wholly inside the area: SDL clips a stretched copy by stretching
+  // part of it, which a kept copy would not match.
+  const bool inside =
+      whole.x >= 0 && whole.y >= 0 && whole.x + whole.w <= area_.w && whole.y + whole.h <= area_.h;
+  SDL_Texture* stretched = inside ? stretches_.Get(name, texture, whole.w, whole.h) : nullptr;
+  if (!stretched) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    return;
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_SetTextureBlendMode(stretched, mode);
+  if (tinted) {
+    Tint(stretched, look);
+  } else {
+    Fade(stretched, look);
+  }
+  const SDL_Color c = ToSdl(look);
+  CopyUnscaled(stretched, mode == SDL_BLENDMODE_BLEND, tinted ? Untinted(look) : c.a == 255, whole);
 }
 
 void FrameDrawer::PaintSolid(const DrawQuad& quad, float pixelsPerUnit) {
@@ -284,6 +327,7 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
   // whole pixels: SDL copies it without scaling.
   const bool unscaled = std::abs(width - fill.width) < 1 && std::abs(height - fill.height) < 1;
   const SDL_Point at{RoundPx(left), RoundPx(top)};
+  const std::string fillName = unscaled ? std::string() : NameOf(look);
   if (text.outline.a > 0 && text.outlinePx > 0) {
     look.outlinePx = std::max(1, RoundPx(text.outlinePx * renderUnitToPx));
     look.rgb = RgbOf(text.outline);
@@ -296,7 +340,7 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
       } else {
         const float pad = look.outlinePx * stretch;
         const SDL_FRect target{left - pad, top - pad, ring.width * stretch, ring.height * stretch};
-        SDL_RenderCopyF(renderer_, ring.texture, nullptr, &target);
+        CopyStretched(ring.texture, NameOf(look), target, text.outline, false);
       }
     }
   }
@@ -306,7 +350,7 @@ void FrameDrawer::PaintText(const DrawText& text, const AssetTables* assets, flo
     CopyUnscaled(fill.texture, true, ToSdl(text.color).a == 255, target);
   } else {
     const SDL_FRect target{left, top, width, height};
-    SDL_RenderCopyF(renderer_, fill.texture, nullptr, &target);
+    CopyStretched(fill.texture, fillName, target, text.color, false);
   }
 }
 

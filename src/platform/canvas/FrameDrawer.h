@@ -6,6 +6,7 @@
 #include "canvas/ImageAndFontLibraries.h"
 #include "canvas/Letterbox.h"
 #include "canvas/PictureCache.h"
+#include "canvas/StretchCache.h"
 #include "canvas/TextCache.h"
 #include "canvas/WashCache.h"
 #include "engine/DrawList.h"
@@ -32,6 +33,7 @@ class FrameDrawer {
   // clear can be skipped where opaque pictures cover the whole area.
   struct PicturePaint {
     const DrawQuad* quad;
+    const std::string* path;
     PictureTexture texture;
   };
 
@@ -43,6 +45,10 @@ class FrameDrawer {
   // Copies a texture at its own size, blended straight into the renderer's
   // surface where it can be.
   void CopyUnscaled(SDL_Texture* texture, bool blend, bool untinted, const SDL_Rect& target);
+  // Copies a texture stretched to `target`, from its kept stretched copy
+  // where there is one; `look` tints (or only fades) that copy as the texture is.
+  void CopyStretched(SDL_Texture* texture, const std::string& name, const SDL_FRect& target, Color look,
+                     bool tinted);
   void PaintSolid(const DrawQuad& quad, float pixelsPerUnit);
   void PaintText(const DrawText& text, const AssetTables* assets, float pixelsPerUnit);
 
@@ -51,6 +57,7 @@ class FrameDrawer {
   PictureCache pictures_;
   TextCache texts_;
   WashCache washes_;
+  StretchCache stretches_;
   DirectBlend direct_;
   SDL_Rect area_{};  // the frame's viewport, in output pixels
   // Reused each frame.

@@ -28,4 +28,9 @@ SDL_Rect SnappedRect(SDL_FPoint center, float width, float height, int rasterWid
   return rect;
 }
 
+SDL_Rect SoftwareCopyRect(const SDL_FRect& target) {
+  return {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+          static_cast<int>(target.h)};
+}
+
 }  // namespace eng

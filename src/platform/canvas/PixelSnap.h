@@ -13,4 +13,9 @@ SDL_Rect PixelRect(SDL_FPoint center, float width, float height);
 // it through a temporary surface.
 SDL_Rect SnappedRect(SDL_FPoint center, float width, float height, int rasterWidth, int rasterHeight);
 
+// The whole pixels SDL's software renderer copies a texture to when asked
+// for `target` (viewport pixels): each of its numbers cut towards zero, so an
+// integer copy there lands on the very same pixels.
+SDL_Rect SoftwareCopyRect(const SDL_FRect& target);
+
 }  // namespace eng
