@@ -37,17 +37,11 @@ bool DirectBlend::Copy(SDL_Texture* texture, const SDL_Rect& target, const SDL_R
   if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
       access != SDL_TEXTUREACCESS_STREAMING || width != target.w || height != target.h)
     return false;
-  // What SDL has queued goes first, so that the window's surface is the
-  // renderer's own (it is made afresh after a resize) and lies beneath.
-  SDL_RenderFlush(renderer_);
-  SDL_Surface* surface = Target();
-  if (!surface) return false;
-
-  const SDL_Rect placed{area.x + target.x, area.y + target.y, target.w, target.h};
-  const SDL_Rect bounds{0, 0, surface->w, surface->h};
   SDL_Rect visible;
-  if (!SDL_IntersectRect(&placed, &area, &visible) || !SDL_IntersectRect(&visible, &bounds, &visible)) return true;
-  const SDL_Rect from{visible.x - placed.x, visible.y - placed.y, visible.w, visible.h};
+  SDL_Surface* surface = Visible(target, area, visible);
+  if (!surface) return false;
+  if (visible.w <= 0) return true;
+  const SDL_Rect from{visible.x - area.x - target.x, visible.y - area.y - target.y, visible.w, visible.h};
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
@@ -64,6 +58,34 @@ bool DirectBlend::Copy(SDL_Texture* texture, const SDL_Rect& target, const SDL_R
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UnlockTexture(texture);
   return true;
+}
+
+bool DirectBlend::Wash(std::uint32_t rgb, Uint8 alpha, const SDL_Rect& target, const SDL_Rect& area) {
+  if (!software_) return false;
+  SDL_Rect visible;
+  SDL_Surface* surface = Visible(target, area, visible);
+  if (!surface) return false;
+  if (visible.w <= 0) return true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  for (int row = 0; row < visible.h; ++row) {
+    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                                 (visible.y + row) * surface->pitch) + visible.x;
+    WashRow(rgb, alpha, dst, visible.w, surface->format->Amask != 0);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
+SDL_Surface* DirectBlend::Visible(const SDL_Rect& target, const SDL_Rect& area, SDL_Rect& visible) {
+  // What SDL has queued goes first, so that the window's surface is the
+  // renderer's own (it is made afresh after a resize) and lies beneath.
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* surface = Target();
+  if (!surface) return nullptr;
+  const SDL_Rect placed{area.x + target.x, area.y + target.y, target.w, target.h};
+  const SDL_Rect bounds{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&placed, &area, &visible) || !SDL_IntersectRect(&visible, &bounds, &visible)) visible = {};
+  return surface;
 }
 
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {

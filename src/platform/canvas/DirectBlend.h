@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "canvas/SdlHandles.h"
 
 namespace eng {
@@ -20,9 +22,15 @@ class DirectBlend {
   // pixels) into the viewport `area`, clipped to it. False when it cannot
   // (another renderer, or a texture it cannot read), and SDL should draw it.
   bool Copy(SDL_Texture* texture, const SDL_Rect& target, const SDL_Rect& area);
+  // Blends `rgb` at `alpha` over `target` (viewport pixels) within `area`,
+  // as SDL blends an opaque texture of that colour by that alpha.
+  bool Wash(std::uint32_t rgb, Uint8 alpha, const SDL_Rect& target, const SDL_Rect& area);
 
  private:
   SDL_Surface* Target() const;
+  // Flushes what SDL has queued and finds where `target` lands on the
+  // surface; null when it cannot be drawn there.
+  SDL_Surface* Visible(const SDL_Rect& target, const SDL_Rect& area, SDL_Rect& visible);
 
   SDL_Renderer* renderer_;
   SDL_Window* window_ = nullptr;

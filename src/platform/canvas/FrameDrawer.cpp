@@ -268,7 +268,8 @@ void FrameDrawer::PaintSolid(const DrawQuad& quad, float pixelsPerUnit) {
     // A fill is a plain loop over rows; triangles go through SDL's general
     // rasteriser, which costs several times as much for a full-screen dimming.
     const SDL_Rect rect = PixelRect(center, std::abs(2 * hw), std::abs(2 * hh));
-    if (color.a < 255) {
+    if (color.a < 255 && washes_.Washes(rect.w, rect.h)) {
+      if (direct_.Wash(RgbOf(quad.tint), color.a, rect, area_)) return;
       if (SDL_Texture* wash = washes_.Get(RgbOf(quad.tint), rect.w, rect.h)) {
         SDL_SetTextureAlphaMod(wash, color.a);
         SDL_RenderCopy(renderer_, wash, nullptr, &rect);

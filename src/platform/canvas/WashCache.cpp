@@ -23,8 +23,12 @@ WashCache::WashCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (SDL_ISPIXELFORMAT_ALPHA(format_) || SDL_BYTESPERPIXEL(format_) != 4) format_ = SDL_PIXELFORMAT_RGB888;
 }
 
+bool WashCache::Washes(int width, int height) const {
+  return software_ && static_cast<long>(width) * height >= kMinWashPixels;
+}
+
 SDL_Texture* WashCache::Get(std::uint32_t rgb, int width, int height) {
-  if (!software_ || static_cast<long>(width) * height < kMinWashPixels) return nullptr;
+  if (!Washes(width, height)) return nullptr;
   for (auto it = washes_.begin(); it != washes_.end(); ++it) {
     if (it->rgb != rgb || it->width != width || it->height != height) continue;
     std::rotate(it, it + 1, washes_.end());

@@ -16,8 +16,11 @@ class WashCache {
  public:
   explicit WashCache(SDL_Renderer* renderer);
 
+  // Whether a `width` x `height` translucent fill is drawn as a wash rather
+  // than as a plain fill, which is as cheap there.
+  bool Washes(int width, int height) const;
   // The texture to draw a `width` x `height` fill of `rgb` with, or null
-  // where a plain fill is as cheap or no texture can be made.
+  // where it does not wash such a fill or no texture can be made.
   SDL_Texture* Get(std::uint32_t rgb, int width, int height);
 
  private:

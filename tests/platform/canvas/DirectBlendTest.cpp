@@ -1,4 +1,4 @@
-// Our own blending of translucent textures against SDL's software blitter:
+// Our own blending of translucent textures and washes against SDL's software blitter:
 // a frame composed either way must be the same to the bit.
 #include <gtest/gtest.h>
 
@@ -69,6 +69,34 @@ TEST_P(BlendRowLikeSdl, GivesTheBlittersPixelsToTheBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BlendRowLikeSdl, testing::ValuesIn(kFormats), FormatName);
+
+class WashRowLikeSdl : public testing::TestWithParam<std::tuple<FormatCase, int>> {};
+
+// A dimming wash: an opaque surface of one colour blitted by its alpha.
+TEST_P(WashRowLikeSdl, GivesTheBlittersPixelsToTheBit) {
+  const auto& [format, alpha] = GetParam();
+  constexpr int kWidth = 1023;
+  constexpr std::uint32_t kColour = 0x1b2a4f;
+  SurfacePtr wash = Surface(kWidth, 1, SDL_PIXELFORMAT_RGB888);
+  SurfacePtr bySdl = Surface(kWidth, 1, format.format);
+  SurfacePtr byUs = Surface(kWidth, 1, format.format);
+  ASSERT_TRUE(wash && bySdl && byUs);
+  SDL_FillRect(wash.get(), nullptr, kColour);
+  FillRandom(bySdl.get(), 2);
+  FillRandom(byUs.get(), 2);
+  SDL_SetSurfaceBlendMode(wash.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(wash.get(), static_cast<Uint8>(alpha));
+  ASSERT_EQ(SDL_BlitSurface(wash.get(), nullptr, bySdl.get(), nullptr), 0);
+  WashRow(kColour, alpha, static_cast<std::uint32_t*>(byUs->pixels), kWidth, byUs->format->Amask != 0);
+  EXPECT_TRUE(SamePixels(bySdl.get(), byUs.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndAlphas, WashRowLikeSdl,
+                         testing::Combine(testing::ValuesIn(kFormats), testing::Values(1, 77, 128, 254)),
+                         [](const testing::TestParamInfo<WashRowLikeSdl::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_Alpha" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 struct PlaceCase {
   const char* name;
