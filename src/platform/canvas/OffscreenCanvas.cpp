@@ -17,6 +17,12 @@ bool OffscreenCanvas::SavePng(const DrawList& frame, const std::string& pngPath,
   return true;
 }
 
+void OffscreenCanvas::Release() {
+  drawer_.reset();
+  renderer_.reset();
+  surface_.reset();
+}
+
 bool OffscreenCanvas::Prepare(Vec2 canvasSize, std::string& error) {
   const int width = static_cast<int>(std::lround(canvasSize.x));
   const int height = static_cast<int>(std::lround(canvasSize.y));

@@ -14,6 +14,9 @@ namespace eng {
 class OffscreenCanvas {
  public:
   bool SavePng(const DrawList& frame, const std::string& pngPath, std::string& error);
+  // Frees the canvas and the rasters drawn into it, until the next shot: a
+  // window that draws its frames itself need not keep a second set.
+  void Release();
 
  private:
   bool Prepare(Vec2 canvasSize, std::string& error);

@@ -63,6 +63,14 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
+// What a screenshot's canvas held lies mostly in the heap, freed but kept by
+// it; trimming hands the freed pages back at once.
+void GiveFreedHeapBack() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 bool HasGraphicsDevice() {
 #ifdef __linux__
   std::error_code ignored;
@@ -172,7 +180,10 @@ class WindowBackend final : public Backend {
   }
 
   bool SaveScreenshot(const DrawList& frame, const std::string& pngPath, std::string& error) override {
-    return screenshots_.SavePng(frame, pngPath, error);
+    const bool saved = screenshots_.SavePng(frame, pngPath, error);
+    screenshots_.Release();
+    GiveFreedHeapBack();
+    return saved;
   }
 
   void OpenUrl(const std::string& url) override {
