@@ -63,8 +63,12 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
-// What a screenshot's canvas held lies mostly in the heap, freed but kept by
-// it; trimming hands the freed pages back at once.
+// Rasters and texts come and go as screens change; what they leave freed in
+// the middle of the heap stays resident until trimmed. Trimming every couple
+// of seconds keeps the window's memory near what it uses, and hands a
+// screenshot canvas's back at once.
+constexpr int kPresentsBetweenTrims = 120;
+
 void GiveFreedHeapBack() {
 #ifdef __GLIBC__
   malloc_trim(0);
@@ -177,6 +181,10 @@ class WindowBackend final : public Backend {
     const double wall = WindowPacing::Now(), cpu = WindowPacing::ThreadCpuSeconds();
     SDL_RenderPresent(renderer_.get());
     pacing_->PresentTook(WindowPacing::Now() - wall, WindowPacing::ThreadCpuSeconds() - cpu);
+    if (++presentsSinceTrim_ >= kPresentsBetweenTrims) {
+      presentsSinceTrim_ = 0;
+      GiveFreedHeapBack();
+    }
   }
 
   bool SaveScreenshot(const DrawList& frame, const std::string& pngPath, std::string& error) override {
@@ -356,6 +364,7 @@ class WindowBackend final : public Backend {
   std::unordered_map<SDL_JoystickID, GameControllerPtr> controllers_;
   Vec2 canvasSize_;
   bool minimised_ = false;
+  int presentsSinceTrim_ = 0;
   // Where the window was before fullscreen, when it is ours to put back.
   std::optional<SDL_Rect> windowed_;
   // Fullscreen made by hand, for when the window manager would not make it.
