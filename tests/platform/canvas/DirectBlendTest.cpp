@@ -3,39 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "canvas/DirectBlend.h"
 #include "canvas/PixelBlend.h"
 #include "canvas/SdlHandles.h"
+#include "RandomPixels.h"
 
 namespace eng {
 namespace {
-
-// Random pixels, with runs of fully clear and fully opaque ones as pictures have.
-void FillRandom(SDL_Surface* surface, unsigned seed) {
-  std::mt19937 random(seed);
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      std::uint32_t pixel = random();
-      if ((x / 5) % 4 == 1) pixel |= 0xff000000u;
-      if ((x / 5) % 4 == 2) pixel &= 0x00ffffffu;
-      row[x] = pixel;
-    }
-  }
-}
-
-bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
-                    static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
-      return false;
-  return true;
-}
 
 SurfacePtr Surface(int width, int height, Uint32 format) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));

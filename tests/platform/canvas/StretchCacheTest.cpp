@@ -2,34 +2,16 @@
 // itself on every copy: the same pixels, and only while they are drawn.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <random>
 #include <string>
 
 #include "canvas/DirectBlend.h"
 #include "canvas/PixelSnap.h"
 #include "canvas/SdlHandles.h"
 #include "canvas/StretchCache.h"
+#include "RandomPixels.h"
 
 namespace eng {
 namespace {
-
-void FillRandom(SDL_Surface* surface, unsigned seed) {
-  std::mt19937 random(seed);
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) row[x] = random();
-  }
-}
-
-bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
-                    static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
-      return false;
-  return true;
-}
 
 // Two software renderers on like canvases of random pixels, a random
 // translucent picture as a texture of each.
@@ -115,35 +97,20 @@ struct FractionCase {
   SDL_FRect target;
 };
 
-class SoftwareCopyRects : public testing::TestWithParam<FractionCase> {};
+class SoftwareCopyRects : public StretchedCopies, public testing::WithParamInterface<FractionCase> {};
 
 // An integer copy to SoftwareCopyRect's rectangle lands on the pixels SDL's
 // own copy to the fractional one does, in a viewport off the canvas corner.
 TEST_P(SoftwareCopyRects, LandWhereSdlsFractionalCopyLands) {
-  SurfacePtr canvas[2];
-  RendererPtr renderer[2];
-  SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888));
-  ASSERT_TRUE(picture);
-  FillRandom(picture.get(), 7);
   const SDL_Rect viewport{11, 3, 80, 70};
-  for (int i = 0; i < 2; ++i) {
-    canvas[i].reset(SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_RGB888));
-    ASSERT_TRUE(canvas[i]);
-    FillRandom(canvas[i].get(), 8);
-    renderer[i].reset(SDL_CreateSoftwareRenderer(canvas[i].get()));
-    ASSERT_TRUE(renderer[i]);
-    SDL_RenderSetViewport(renderer[i].get(), &viewport);
-  }
-  TexturePtr a(SDL_CreateTextureFromSurface(renderer[0].get(), picture.get()));
-  TexturePtr b(SDL_CreateTextureFromSurface(renderer[1].get(), picture.get()));
-  ASSERT_TRUE(a && b);
+  for (const RendererPtr& renderer : renderer_) SDL_RenderSetViewport(renderer.get(), &viewport);
   const SDL_FRect& target = GetParam().target;
-  SDL_RenderCopyF(renderer[0].get(), a.get(), nullptr, &target);
+  SDL_RenderCopyF(renderer_[0].get(), texture_[0].get(), nullptr, &target);
   const SDL_Rect whole = SoftwareCopyRect(target);
-  SDL_RenderCopy(renderer[1].get(), b.get(), nullptr, &whole);
-  SDL_RenderFlush(renderer[0].get());
-  SDL_RenderFlush(renderer[1].get());
-  EXPECT_TRUE(SamePixels(canvas[0].get(), canvas[1].get()));
+  SDL_RenderCopy(renderer_[1].get(), texture_[1].get(), nullptr, &whole);
+  SDL_RenderFlush(renderer_[0].get());
+  SDL_RenderFlush(renderer_[1].get());
+  EXPECT_TRUE(SamePixels(canvas_[0].get(), canvas_[1].get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rects, SoftwareCopyRects,
