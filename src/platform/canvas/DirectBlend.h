@@ -10,8 +10,8 @@ namespace eng {
 // which is most of what a frame of ours costs there. Where that renderer draws
 // into a surface we can reach (the window's, or a canvas in memory), pictures
 // and texts copied at their own size are blended straight into it with
-// BlendRow instead: the same pixels, several at a time. Everything else is
-// left to SDL.
+// BlendRow instead, and large translucent fills washed in with WashRow: the
+// same pixels, several at a time. Everything else is left to SDL.
 class DirectBlend {
  public:
   // `canvas`: the surface a software renderer was made for; null for a

@@ -47,10 +47,6 @@ bool ShowsOnADisplay(const std::string& videoDriver) {
   return asked && videoDriver == asked;
 }
 
-// OpenGL pays only with a graphics device behind it. Without one it is Mesa
-// drawing on the CPU (llvmpipe): about 55 MB of LLVM loaded, and more CPU time
-// than SDL's own software renderer for our flat 2D frames (measured at
-// 1280x720 under Xvfb; see README's figures).
 // Pictures come and go in rasters of megabytes. glibc raises its threshold
 // for giving such blocks their own mapping each time one is freed, so later
 // ones land in the heap, which then keeps its high-water mark for the rest of
@@ -75,6 +71,10 @@ void GiveFreedHeapBack() {
 #endif
 }
 
+// OpenGL pays only with a graphics device behind it. Without one it is Mesa
+// drawing on the CPU (llvmpipe): about 55 MB of LLVM loaded, and more CPU time
+// than SDL's own software renderer for our flat 2D frames (measured at
+// 1280x720 under Xvfb; see README's figures).
 bool HasGraphicsDevice() {
 #ifdef __linux__
   std::error_code ignored;
