@@ -178,9 +178,9 @@ class WindowBackend final : public Backend {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     canvasSize_ = frame.canvasSize;
     drawer_->Draw(frame, FitCanvas(frame.canvasSize, width, height));
-    const double wall = WindowPacing::Now(), cpu = WindowPacing::ThreadCpuSeconds();
+    const double wall = WindowPacing::Now(), cpu = WindowPacing::ProcessCpuSeconds();
     SDL_RenderPresent(renderer_.get());
-    pacing_->PresentTook(WindowPacing::Now() - wall, WindowPacing::ThreadCpuSeconds() - cpu);
+    pacing_->PresentTook(WindowPacing::Now() - wall, WindowPacing::ProcessCpuSeconds() - cpu);
     if (++presentsSinceTrim_ >= kPresentsBetweenTrims) {
       presentsSinceTrim_ = 0;
       GiveFreedHeapBack();

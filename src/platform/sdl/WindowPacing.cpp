@@ -16,7 +16,8 @@ constexpr Uint32 kMinimisedNapMs = 50;
 constexpr std::size_t kPresentSample = 120;
 // A present that spends this long neither drawing nor handing over is
 // waiting for the display. Drawing itself is CPU time, so a renderer that
-// rasterises during the present (as SDL's software one does) does not count.
+// rasterises during the present (as SDL's software one does, or llvmpipe's
+// threads) does not count.
 constexpr double kWaitingSeconds = 0.002;
 
 double Median(std::vector<double> values) {
@@ -26,7 +27,7 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-WindowPacing::WindowPacing(bool vsyncOffered) : mayTrustVsync_(vsyncOffered && ThreadCpuSeconds() >= 0) {
+WindowPacing::WindowPacing(bool vsyncOffered) : mayTrustVsync_(vsyncOffered && ProcessCpuSeconds() >= 0) {
   waits_.reserve(kPresentSample);
 }
 
@@ -71,10 +72,10 @@ double WindowPacing::Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-double WindowPacing::ThreadCpuSeconds() {
-#if defined(CLOCK_THREAD_CPUTIME_ID)
+double WindowPacing::ProcessCpuSeconds() {
+#if defined(CLOCK_PROCESS_CPUTIME_ID)
   timespec t{};
-  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) == 0) return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 #endif
   return -1;
 }

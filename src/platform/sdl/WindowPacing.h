@@ -19,15 +19,18 @@ class WindowPacing {
   explicit WindowPacing(bool vsyncOffered);
 
   int WaitForGameFrames(bool minimised);
-  // How long one present took, on the wall clock and in this thread's CPU time.
+  // How long one present took, on the wall clock and in the CPU time of the
+  // whole process meanwhile: a renderer drawing on the CPU in threads of its
+  // own (Mesa's llvmpipe) keeps the presenting thread waiting, but not idle.
   void PresentTook(double wallSeconds, double cpuSeconds);
   // After the window was restored: the time it spent minimised is not owed.
   void Restart();
   bool vsyncPaces() const { return vsyncPaces_; }
 
   static double Now();
-  // This thread's CPU time, or a negative number where the system cannot tell.
-  static double ThreadCpuSeconds();
+  // The process's CPU time, all threads, or a negative number where the
+  // system cannot tell.
+  static double ProcessCpuSeconds();
 
  private:
   static void SleepUntil(double deadline);

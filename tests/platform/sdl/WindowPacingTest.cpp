@@ -2,6 +2,9 @@
 // wait for the display, never on the renderer's word alone.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <thread>
+
 #include "sdl/WindowPacing.h"
 
 namespace eng {
@@ -22,6 +25,22 @@ TEST(WindowPacing, PresentsBusyDrawingAreNotWaitingForTheDisplay) {
   WindowPacing pacing(/*vsyncOffered=*/true);
   Presents(pacing, 0.008, 0.0079, 360);
   EXPECT_FALSE(pacing.vsyncPaces());
+}
+
+// A present that waits for a renderer's own drawing threads (llvmpipe) must
+// see their work as the present's CPU time, not as waiting for the display.
+TEST(WindowPacing, CountsTheCpuTimeOfOtherThreads) {
+  const double before = WindowPacing::ProcessCpuSeconds();
+  ASSERT_GE(before, 0);
+  std::thread drawing([] {
+    timespec start{}, now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    do {
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    } while ((now.tv_sec - start.tv_sec) + (now.tv_nsec - start.tv_nsec) / 1e9 < 0.02);
+  });
+  drawing.join();
+  EXPECT_GE(WindowPacing::ProcessCpuSeconds() - before, 0.02);
 }
 
 TEST(WindowPacing, TrustsVsyncOnceMeasuredAndSleepsForGoodWhenItStopsWaiting) {
