@@ -98,6 +98,7 @@ PictureCache::PictureCache(SDL_Renderer* renderer)
 
 void PictureCache::BeginFrame(long areaPixels) {
   ++frame_;
+  bytesMadeThisFrame_ = 0;
   budgetBytes_ = kRasterBudgetWindows * BytesOf(static_cast<int>(std::max(0l, areaPixels)), 1);
 }
 
@@ -111,20 +112,20 @@ PictureTexture PictureCache::Get(const std::string& path, int pixelWidth, int pi
   return SvgRaster(picture, path, pixelWidth, pixelHeight);
 }
 
-PictureCache::Raster PictureCache::ToRaster(SDL_Surface* surface) const {
+// Each converted copy replaces the one it was made from at once, so making a
+// texture never holds more than two copies of its pixels.
+PictureCache::Raster PictureCache::ToRaster(SurfacePtr surface) const {
   Raster raster;
-  SurfacePtr converted;
   if (textureFormat_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != textureFormat_) {
-    converted.reset(SDL_ConvertSurfaceFormat(surface, textureFormat_, 0));
-    if (converted) surface = converted.get();
+    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), textureFormat_, 0)})
+      surface = std::move(converted);
   }
   raster.opaque = EveryPixelOpaque(*surface);
-  SurfacePtr unblended;
   if (raster.opaque && opaqueFormat_ != surface->format->format) {
-    unblended.reset(SDL_ConvertSurfaceFormat(surface, opaqueFormat_, 0));
-    if (unblended) surface = unblended.get();
+    if (SurfacePtr unblended{SDL_ConvertSurfaceFormat(surface.get(), opaqueFormat_, 0)})
+      surface = std::move(unblended);
   }
-  raster.texture = MakeTexture(renderer_, surface);
+  raster.texture = MakeTexture(renderer_, surface.get());
   if (!raster.texture) return raster;
   raster.width = raster.textureWidth = surface->w;
   raster.height = raster.textureHeight = surface->h;
@@ -141,7 +142,7 @@ PictureCache::Picture& PictureCache::Load(const std::string& path) {
     SurfacePtr surface(IMG_Load(path.c_str()));
     if (!surface) {
       Fail(picture, path, IMG_GetError());
-    } else if (!(picture.bitmap = ToRaster(surface.get())).texture) {
+    } else if (!(picture.bitmap = ToRaster(std::move(surface))).texture) {
       Fail(picture, path, SDL_GetError());
     }
     return picture;
@@ -228,23 +229,27 @@ PictureTexture PictureCache::SvgRaster(Picture& picture, const std::string& path
   FitTextureLimit(width, height);
   Raster* serving = RasterServing(picture, width, height);
   if (!serving) {
-    SurfacePtr surface = TakePrepared(picture, width, height);
-    if (!surface) surface = RasteriseSvg(picture.svgSource, width, height);
-    Raster raster = surface ? ToRaster(surface.get()) : Raster{};
-    if (!raster.texture) {
-      Fail(picture, path, surface ? SDL_GetError() : IMG_GetError());
-      return {};
-    }
+    // Room is made before the new raster exists, so its pixels can take the
+    // place of those it replaces instead of adding to them.
     if (picture.rasters.size() >= kRastersPerPicture) {
       auto oldest = std::min_element(picture.rasters.begin(), picture.rasters.end(),
                                      [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
       rasterBytes_ -= BytesOf(oldest->textureWidth, oldest->textureHeight);
       picture.rasters.erase(oldest);
     }
+    KeepWithinBudget(BytesOf(width, height));
+    SurfacePtr surface = TakePrepared(picture, width, height);
+    if (!surface) surface = RasteriseSvg(picture.svgSource, width, height);
+    const bool rasterised = surface != nullptr;
+    Raster raster = rasterised ? ToRaster(std::move(surface)) : Raster{};
+    if (!raster.texture) {
+      Fail(picture, path, rasterised ? SDL_GetError() : IMG_GetError());
+      return {};
+    }
     raster.width = width;
     raster.height = height;
     rasterBytes_ += BytesOf(raster.textureWidth, raster.textureHeight);
-    KeepWithinBudget();
+    bytesMadeThisFrame_ += BytesOf(raster.textureWidth, raster.textureHeight);
     picture.rasters.push_back(std::move(raster));
     serving = &picture.rasters.back();
   }
@@ -252,8 +257,8 @@ PictureTexture PictureCache::SvgRaster(Picture& picture, const std::string& path
   return {serving->texture.get(), serving->textureWidth, serving->textureHeight, serving->opaque};
 }
 
-void PictureCache::KeepWithinBudget() {
-  while (rasterBytes_ > budgetBytes_) {
+void PictureCache::KeepWithinBudget(std::size_t incoming) {
+  while (rasterBytes_ + incoming > budgetBytes_) {
     Picture* owner = nullptr;
     std::vector<Raster>::iterator oldest;
     for (auto& [path, picture] : pictures_) {

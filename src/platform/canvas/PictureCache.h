@@ -46,6 +46,8 @@ class PictureCache {
 
   // The bytes of all rasters held.
   std::size_t bytesHeld() const { return rasterBytes_; }
+  // The bytes of the rasters made since BeginFrame.
+  std::size_t bytesMadeThisFrame() const { return bytesMadeThisFrame_; }
 
  private:
   struct Raster {
@@ -78,9 +80,10 @@ class PictureCache {
   SurfacePtr TakePrepared(const Picture& picture, int width, int height);
   PictureTexture SvgRaster(Picture& picture, const std::string& path, int width, int height);
   // Makes a texture of `surface` in the renderer's layout, with its opacity.
-  Raster ToRaster(SDL_Surface* surface) const;
-  // Drops the least recently drawn rasters until the cache is within its budget.
-  void KeepWithinBudget();
+  Raster ToRaster(SurfacePtr surface) const;
+  // Drops the least recently drawn rasters until `incoming` more bytes fit
+  // within the budget.
+  void KeepWithinBudget(std::size_t incoming);
   void Fail(Picture& picture, const std::string& path, const std::string& reason);
 
   SDL_Renderer* renderer_;
@@ -89,6 +92,7 @@ class PictureCache {
   int maxTextureSize_;
   std::size_t rasterBytes_ = 0;
   std::size_t budgetBytes_ = 0;
+  std::size_t bytesMadeThisFrame_ = 0;
   std::uint64_t frame_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
   std::vector<Prepared> prepared_;

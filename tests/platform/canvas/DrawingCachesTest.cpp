@@ -128,6 +128,24 @@ TEST_F(DrawingCaches, PicturesOfTheFrameBeingDrawnAreNeverDropped) {
   EXPECT_EQ(cache.Get(paths[0], 60, 60).texture, kept);
 }
 
+// The window trims its heap after a frame that made rasters, so a frame
+// served wholly from the cache must count none.
+TEST_F(DrawingCaches, CountsTheRasterBytesMadeInTheFrameOnly) {
+  PictureCache cache(renderer_.get());
+  const std::vector<std::string> paths = Squares(2);
+  cache.BeginFrame(kArea);
+  cache.Get(paths[0], 60, 60);
+  cache.Get(paths[1], 30, 30);
+  EXPECT_EQ(cache.bytesMadeThisFrame(), (60 * 60 + 30 * 30) * 4u);
+
+  cache.BeginFrame(kArea);
+  cache.Get(paths[0], 60, 60);
+  cache.Get(paths[1], 31, 31);  // close enough to be served by the 30x30 one
+  EXPECT_EQ(cache.bytesMadeThisFrame(), 0u);
+  cache.Get(paths[1], 45, 45);
+  EXPECT_EQ(cache.bytesMadeThisFrame(), 45 * 45 * 4u);
+}
+
 TEST_F(DrawingCaches, TextsOfEarlierFramesStayWithinTheBudget) {
   ASSERT_TRUE(fs::exists(kFont)) << kFont << " is missing: install fonts-dejavu-core";
   TextCache cache(renderer_.get());
