@@ -27,8 +27,8 @@ class FrameDrawer {
 
   // Clears the bars around `area` black, then draws `frame` into `area` (output pixels).
   void Draw(const DrawList& frame, const Letterbox& area);
-  // Whether the last Draw rasterised any picture.
-  bool rasterisedPictures() const { return pictures_.bytesMadeThisFrame() > 0; }
+  // Whether the last Draw rasterised a picture or rendered a text.
+  bool madeTextures() const { return pictures_.bytesMadeThisFrame() > 0 || texts_.bytesMadeThisFrame() > 0; }
 
  private:
   // A picture quad with its texture, decided before painting so that the

@@ -36,6 +36,7 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 void TextCache::BeginFrame(long areaPixels) {
   ++frame_;
+  bytesMadeThisFrame_ = 0;
   budgetBytes_ = kBudgetWindows * BytesOf(static_cast<int>(std::max(0l, areaPixels)), 1);
 }
 
@@ -51,6 +52,7 @@ TextTexture TextCache::Get(const TextLook& look) {
   entry.texture = Render(look, entry.width, entry.height);
   if (!entry.texture) return {};
   bytes_ += BytesOf(entry.width, entry.height);
+  bytesMadeThisFrame_ += BytesOf(entry.width, entry.height);
   // Those drawn in this frame stay, however large: they are drawn again
   // next frame, most likely.
   while (!byRecency_.empty() && byRecency_.back().lastUse != frame_ &&

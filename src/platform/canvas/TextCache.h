@@ -49,6 +49,8 @@ class TextCache {
 
   // The bytes of all rendered texts held.
   std::size_t bytesHeld() const { return bytes_; }
+  // The bytes of the texts rendered since BeginFrame.
+  std::size_t bytesMadeThisFrame() const { return bytesMadeThisFrame_; }
 
  private:
   struct LookHash {
@@ -79,6 +81,7 @@ class TextCache {
   std::list<OpenFont> openFonts_;  // most recently used first
   std::list<Entry> byRecency_;  // most recently used first
   std::size_t bytes_ = 0;
+  std::size_t bytesMadeThisFrame_ = 0;
   std::size_t budgetBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::unordered_map<TextLook, std::list<Entry>::iterator, LookHash> entries_;

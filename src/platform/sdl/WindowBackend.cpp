@@ -62,10 +62,11 @@ void ReturnLargeBlocksToTheSystem() {
 // Rasters and texts come and go as screens change; what they leave freed in
 // the middle of the heap stays resident until trimmed. Trimming every couple
 // of seconds keeps the window's memory near what it uses, and hands a
-// screenshot canvas's back at once. A frame that rasterised pictures is
-// trimmed straight after: its working copies, freed in the middle of the
-// heap or in the rasterising helpers' own, would otherwise stay resident
-// under the next frames' new pictures (a screen that opens over the flight).
+// screenshot canvas's back at once. A frame that rasterised pictures or
+// rendered texts is trimmed straight after: its working copies, freed in the
+// middle of the heap or in the rasterising helpers' own, would otherwise stay
+// resident under the next frames' new ones (a screen that opens over the
+// flight, a title growing in).
 constexpr int kPresentsBetweenTrims = 120;
 
 void GiveFreedHeapBack() {
@@ -184,7 +185,7 @@ class WindowBackend final : public Backend {
     const double wall = WindowPacing::Now(), cpu = WindowPacing::ProcessCpuSeconds();
     SDL_RenderPresent(renderer_.get());
     pacing_->PresentTook(WindowPacing::Now() - wall, WindowPacing::ProcessCpuSeconds() - cpu);
-    if (drawer_->rasterisedPictures() || ++presentsSinceTrim_ >= kPresentsBetweenTrims) {
+    if (drawer_->madeTextures() || ++presentsSinceTrim_ >= kPresentsBetweenTrims) {
       presentsSinceTrim_ = 0;
       GiveFreedHeapBack();
     }

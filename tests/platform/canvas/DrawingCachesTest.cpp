@@ -176,6 +176,21 @@ TEST_F(DrawingCaches, TextsOfTheFrameBeingDrawnAreNeverDropped) {
   EXPECT_EQ(cache.Get(looks[0]).texture, kept);
 }
 
+TEST_F(DrawingCaches, CountsTheTextBytesRenderedInTheFrameOnly) {
+  ASSERT_TRUE(fs::exists(kFont)) << kFont << " is missing: install fonts-dejavu-core";
+  TextCache cache(renderer_.get());
+  cache.BeginFrame(kArea);
+  const TextTexture first = cache.Get({"score 1", kFont, 20});
+  ASSERT_TRUE(first.texture);
+  EXPECT_EQ(cache.bytesMadeThisFrame(), static_cast<std::size_t>(first.width) * first.height * 4);
+
+  cache.BeginFrame(kArea);
+  cache.Get({"score 1", kFont, 20});
+  EXPECT_EQ(cache.bytesMadeThisFrame(), 0u);
+  const TextTexture second = cache.Get({"score 2", kFont, 20});
+  EXPECT_EQ(cache.bytesMadeThisFrame(), static_cast<std::size_t>(second.width) * second.height * 4);
+}
+
 struct SnapCase {
   const char* name;
   float width, height;  // asked, centred on (60, 40)
