@@ -15,12 +15,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrame;
-using eng::testkit::FirstFrameIn;
-using eng::testkit::GameRun;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
-using eng::testkit::WriteSavedProgress;
+using namespace eng::testkit;
 using nlohmann::json;
 
 // What the report showed of one boss stage.

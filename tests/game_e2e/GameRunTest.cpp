@@ -13,11 +13,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrameIn;
-using eng::testkit::GameRun;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
-using eng::testkit::WriteSavedProgress;
+using namespace eng::testkit;
 
 TEST(GameRun, ArcadeCutSceneFlightDeathSaveAndPlayAgain) {
   TempFolder folder;

@@ -12,10 +12,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrameIn;
-using eng::testkit::GameRun;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
+using namespace eng::testkit;
 
 constexpr const char* kFirstLevel =
     R"({"format": 1, "values": {"orvane.saveMarker": 1, "orvane.cutsceneSeen": 1}})";

@@ -9,9 +9,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrame;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
+using namespace eng::testkit;
 
 TEST(InterstitialRun, ShownAfterTheLevelSummaryAndClosedByALaterTap) {
   TempFolder folder;

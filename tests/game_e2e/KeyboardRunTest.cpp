@@ -11,11 +11,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrame;
-using eng::testkit::FirstFrameIn;
-using eng::testkit::GameRun;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
+using namespace eng::testkit;
 
 bool BoardsOpen(const nlohmann::json& frame) { return frame["tags"].contains("Leaderboards"); }
 

@@ -15,9 +15,7 @@
 
 namespace {
 
-using eng::testkit::RunChild;
-using eng::testkit::TempFolder;
-using eng::testkit::WriteSavedProgress;
+using namespace eng::testkit;
 
 struct LastLevelCase {
   const char* name;

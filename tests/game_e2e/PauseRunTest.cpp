@@ -13,11 +13,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrame;
-using eng::testkit::FirstFrameIn;
-using eng::testkit::GameRun;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
+using namespace eng::testkit;
 using nlohmann::json;
 
 constexpr int kFrames = 2200;

@@ -13,12 +13,7 @@
 
 namespace {
 
-using eng::testkit::FirstFrame;
-using eng::testkit::FirstFrameIn;
-using eng::testkit::GameRun;
-using eng::testkit::PlayGame;
-using eng::testkit::TempFolder;
-using eng::testkit::WriteSavedProgress;
+using namespace eng::testkit;
 
 // Frames in which the hero lost health while flying.
 std::vector<int> Hits(const std::vector<nlohmann::json>& frames) {
