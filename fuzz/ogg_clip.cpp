@@ -2,6 +2,7 @@
 // nor hangs: it gives a mono or stereo clip of whole frames, or one line of
 // what was wrong. Every page found gets a checksum that matches it first, so
 // that the changes reach the Vorbis decoder behind the page check.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,5 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(clip.sampleRate > 0);
   Check(clip.samples.size() % static_cast<size_t>(clip.channels) == 0);
   Check(clip.samples.size() <= eng::kMaxClipSamples);
+  if (clip.encoded) {
+    // A clip kept encoded is decoded as it plays, looping: past its end too.
+    Check(clip.samples.empty());
+    std::string ignored;
+    const auto stream = eng::OggVorbisStream::Open(*clip.encoded, ignored);
+    Check(stream != nullptr);
+    std::vector<int16_t> block(4096 * static_cast<size_t>(clip.channels));
+    const uint64_t wanted = std::min<uint64_t>(2 * clip.frames, 1 << 20);
+    for (uint64_t read = 0; read < wanted;) {
+      const size_t got = stream->Read(block, /*loop=*/true);
+      Check(got <= 4096);
+      if (got == 0) break;
+      read += got;
+    }
+  }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/OggDecoder.h"
 
 namespace eng {
 namespace {
@@ -76,6 +77,17 @@ std::shared_ptr<AudioClip> Load(const ExpectedSound& sound) {
   return clip;
 }
 
+// What the clip plays, whether it holds its samples or its file.
+std::vector<int16_t> Samples(const AudioClip& clip) {
+  if (!clip.encoded) return clip.samples;
+  std::string problem;
+  const auto stream = OggVorbisStream::Open(*clip.encoded, problem);
+  if (!stream) return {};
+  std::vector<int16_t> samples(stream->frames() * static_cast<size_t>(stream->channels()));
+  samples.resize(stream->Read(samples, /*loop=*/false) * static_cast<size_t>(stream->channels()));
+  return samples;
+}
+
 // The step between neighbouring samples that only a tenth of the clip exceeds:
 // what "a normal move" means for this clip's own loudness and brightness.
 int TypicalStep(const std::vector<int16_t>& samples) {
@@ -100,11 +112,12 @@ TEST_P(GeneratedSound, DecodesAsMonoWithALengthThatFitsItsUse) {
 TEST_P(GeneratedSound, StartsAndEndsWithoutAClick) {
   const auto clip = Load(GetParam());
   ASSERT_NE(clip, nullptr);
-  ASSERT_FALSE(clip->samples.empty());
-  EXPECT_LE(std::abs(clip->samples.front()), IsVorbis(GetParam()) ? kCodedOnset : kQuietEdge);
+  const std::vector<int16_t> samples = Samples(*clip);
+  ASSERT_FALSE(samples.empty());
+  EXPECT_LE(std::abs(samples.front()), IsVorbis(GetParam()) ? kCodedOnset : kQuietEdge);
   // A loop is never heard to its end: it is stopped or faded, and its seam is checked below.
   if (!GetParam().loops) {
-    EXPECT_LE(std::abs(clip->samples.back()), kQuietEdge);
+    EXPECT_LE(std::abs(samples.back()), kQuietEdge);
   }
 }
 
@@ -120,8 +133,10 @@ class GeneratedLoop : public ::testing::TestWithParam<ExpectedSound> {};
 TEST_P(GeneratedLoop, WrapsWithoutAJumpAtTheSeam) {
   const auto clip = Load(GetParam());
   ASSERT_NE(clip, nullptr);
-  const int seam = std::abs(clip->samples.front() - clip->samples.back());
-  EXPECT_LE(seam, TypicalStep(clip->samples));
+  const std::vector<int16_t> samples = Samples(*clip);
+  ASSERT_FALSE(samples.empty());
+  const int seam = std::abs(samples.front() - samples.back());
+  EXPECT_LE(seam, TypicalStep(samples));
 }
 
 std::string SoundName(const ::testing::TestParamInfo<ExpectedSound>& info) { return info.param.name; }

@@ -20,6 +20,7 @@ bool FrameLoop::Turn(std::string& error) {
   TakePlatformEvents();
   for (int i = 0; i < due && running_; ++i)
     if (!RunGameFrame(error)) return running_ = false;
+  backend.Audio().Feed();
   if (!backend.HasWindow()) return running_;
   // With no game frame due (vsync pacing a fast display) the scene has not
   // changed: the same drawing is shown again.

@@ -11,8 +11,8 @@ namespace eng {
 
 double AudioClip::Seconds() const {
   if (sampleRate <= 0 || channels <= 0) return 0.0;
-  const std::size_t frames = samples.empty() ? deviceFrames : samples.size() / channels;
-  return static_cast<double>(frames) / sampleRate;
+  const std::size_t length = samples.empty() ? frames : samples.size() / channels;
+  return static_cast<double>(length) / sampleRate;
 }
 
 namespace {

@@ -26,6 +26,9 @@ class AudioDevice {
   virtual void SetPitch(VoiceId voice, float pitch) = 0;
   // The whole device: window minimised or app sent to the background.
   virtual void SetPaused(bool paused) = 0;
+  // Decodes more of the encoded clips that voices are playing, before they
+  // run dry; called on every turn of the frame loop.
+  virtual void Feed() {}
 };
 
 // Does nothing; Available() is false.

@@ -118,10 +118,6 @@ int16_t ToSample(float value) {
   return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
 }
 
-struct CloseVorbis {
-  void operator()(stb_vorbis* vorbis) const { stb_vorbis_close(vorbis); }
-};
-
 }  // namespace
 
 // Polynomial 0x04C11DB7, most significant bit first, starting at 0.
@@ -143,42 +139,112 @@ uint32_t OggPageChecksum(std::span<const uint8_t> page) {
   return crc;
 }
 
-std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip) {
-  uint64_t frames = 0;
-  if (std::string problem = CheckPages(bytes, frames); !problem.empty()) return problem;
-  if (std::string problem = CheckCommentHeader(bytes); !problem.empty()) return problem;
-
+struct OggVorbisStream::Decoder {
   // Left unfilled: the decoder writes what it uses, and the rest is never touched.
-  const std::unique_ptr<char[]> memory(new char[kDecoderMemoryBytes]);
-  stb_vorbis_alloc arena{memory.get(), static_cast<int>(kDecoderMemoryBytes)};
-  int openError = 0;
-  const std::unique_ptr<stb_vorbis, CloseVorbis> vorbis(
-      stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &openError, &arena));
-  if (!vorbis) return "not Vorbis audio, or its headers are damaged (decoder error " + std::to_string(openError) + ")";
-  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-  if (info.channels != 1 && info.channels != 2) return "unsupported channel count " + std::to_string(info.channels);
-  if (info.sample_rate == 0 || info.sample_rate > 384000) return "bad sample rate " + std::to_string(info.sample_rate);
-  const auto channels = static_cast<size_t>(info.channels);
-  if (frames > kMaxClipSamples / channels) return "too long (" + std::to_string(frames) + " frames)";
+  std::unique_ptr<char[]> memory{new char[kDecoderMemoryBytes]};
+  stb_vorbis* vorbis = nullptr;
+  ~Decoder() {
+    if (vorbis) stb_vorbis_close(vorbis);
+  }
+};
 
-  clip.sampleRate = static_cast<int>(info.sample_rate);
-  clip.channels = info.channels;
-  clip.samples.resize(frames * channels);
-  std::vector<float> block(4096 * channels);
-  size_t decoded = 0;
+OggVorbisStream::OggVorbisStream(std::unique_ptr<Decoder> decoder, int channels, int sampleRate, uint64_t frames)
+    : decoder_(std::move(decoder)), channels_(channels), sampleRate_(sampleRate), frames_(frames) {}
+
+OggVorbisStream::~OggVorbisStream() = default;
+
+std::unique_ptr<OggVorbisStream> OggVorbisStream::Open(std::span<const uint8_t> bytes, std::string& problem) {
+  uint64_t frames = 0;
+  problem = CheckPages(bytes, frames);
+  if (problem.empty()) problem = CheckCommentHeader(bytes);
+  if (!problem.empty()) return nullptr;
+
+  auto decoder = std::make_unique<Decoder>();
+  stb_vorbis_alloc arena{decoder->memory.get(), static_cast<int>(kDecoderMemoryBytes)};
+  int openError = 0;
+  decoder->vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &openError, &arena);
+  if (!decoder->vorbis) {
+    problem = "not Vorbis audio, or its headers are damaged (decoder error " + std::to_string(openError) + ")";
+    return nullptr;
+  }
+  const stb_vorbis_info info = stb_vorbis_get_info(decoder->vorbis);
+  if (info.channels != 1 && info.channels != 2) {
+    problem = "unsupported channel count " + std::to_string(info.channels);
+    return nullptr;
+  }
+  if (info.sample_rate == 0 || info.sample_rate > 384000) {
+    problem = "bad sample rate " + std::to_string(info.sample_rate);
+    return nullptr;
+  }
+  if (frames > kMaxClipSamples / static_cast<size_t>(info.channels)) {
+    problem = "too long (" + std::to_string(frames) + " frames)";
+    return nullptr;
+  }
+  return std::unique_ptr<OggVorbisStream>(
+      new OggVorbisStream(std::move(decoder), info.channels, static_cast<int>(info.sample_rate), frames));
+}
+
+size_t OggVorbisStream::Read(std::span<int16_t> out, bool loop) {
+  const auto channels = static_cast<size_t>(channels_);
+  const size_t wanted = out.size() / channels;
+  size_t written = 0;
+  bool wrappedEmpty = false;
+  while (written < wanted) {
+    if (position_ == frames_ || ended_) {
+      // A loop that comes back to its start without a frame in between has nothing to play.
+      if (!loop || wrappedEmpty) break;
+      stb_vorbis_seek_start(decoder_->vorbis);
+      position_ = 0;
+      ended_ = false;
+      wrappedEmpty = true;
+    }
+    const size_t ask = std::min({wanted - written, static_cast<size_t>(frames_ - position_), block_.size() / channels});
+    const int got = stb_vorbis_get_samples_float_interleaved(decoder_->vorbis, channels_, block_.data(),
+                                                             static_cast<int>(ask * channels));
+    if (got <= 0) {
+      ended_ = true;  // damaged audio ends the clip where it stops decoding
+      continue;
+    }
+    std::transform(block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(got * channels),
+                   out.begin() + static_cast<std::ptrdiff_t>(written * channels), ToSample);
+    written += static_cast<size_t>(got);
+    position_ += static_cast<uint64_t>(got);
+    wrappedEmpty = false;
+  }
+  return written;
+}
+
+std::string DecodeOgg(std::span<const uint8_t> bytes, AudioClip& clip) {
+  std::string problem;
+  const std::unique_ptr<OggVorbisStream> stream = OggVorbisStream::Open(bytes, problem);
+  if (!stream) return problem;
+  const uint64_t frames = stream->frames();
+  const auto channels = static_cast<size_t>(stream->channels());
+  clip.sampleRate = stream->sampleRate();
+  clip.channels = stream->channels();
+  clip.frames = static_cast<size_t>(frames);
+  // A long clip is read through once, so a damaged one is refused here as a
+  // short one is, and kept encoded; a short one is kept decoded.
+  const bool keepEncoded = frames > static_cast<uint64_t>(kDecodedClipSeconds * clip.sampleRate);
+  std::vector<int16_t> scratch;
+  if (keepEncoded) {
+    scratch.resize(4096 * channels);
+  } else {
+    clip.samples.resize(frames * channels);
+  }
+  uint64_t decoded = 0;
   while (decoded < frames) {
-    const size_t wanted = std::min<size_t>(frames - decoded, 4096);
-    const int got = stb_vorbis_get_samples_float_interleaved(vorbis.get(), info.channels, block.data(),
-                                                             static_cast<int>(wanted * channels));
-    if (got <= 0) break;
-    std::transform(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got * channels),
-                   clip.samples.begin() + static_cast<std::ptrdiff_t>(decoded * channels), ToSample);
-    decoded += static_cast<size_t>(got);
+    const std::span<int16_t> into = keepEncoded ? std::span<int16_t>(scratch)
+                                                : std::span<int16_t>(clip.samples).subspan(decoded * channels);
+    const size_t got = stream->Read(into, /*loop=*/false);
+    if (got == 0) break;
+    decoded += got;
   }
   if (decoded != frames) {
     clip.samples.clear();
     return "damaged audio: decoded " + std::to_string(decoded) + " of " + std::to_string(frames) + " frames";
   }
+  if (keepEncoded) clip.encoded = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
   return {};
 }
 

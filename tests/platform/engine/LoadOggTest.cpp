@@ -18,11 +18,13 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// A real clip as the game ships it; the faults below are made from it.
-Bytes ShippedClip() {
-  std::ifstream in(std::filesystem::path(ORVANE_ASSET_DIR) / "sounds" / "scored.ogg", std::ios::binary);
+Bytes ShippedFile(const std::string& name) {
+  std::ifstream in(std::filesystem::path(ORVANE_ASSET_DIR) / "sounds" / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A real clip as the game ships it; the faults below are made from it.
+Bytes ShippedClip() { return ShippedFile("scored.ogg"); }
 
 // Where each page starts, read from the page headers' segment tables.
 std::vector<size_t> PageStarts(const Bytes& ogg) {
@@ -86,6 +88,54 @@ TEST_F(LoadOggTest, DecodesAShippedClipToItsFullLength) {
   EXPECT_EQ(LoadAudioClip(Write("longer.ogg", longer), error), nullptr);
   EXPECT_NE(error.find("damaged audio: decoded "), std::string::npos) << error;
   EXPECT_NE(error.find(" of " + std::to_string(clip->samples.size() + 10000) + " frames"), std::string::npos) << error;
+}
+
+TEST_F(LoadOggTest, KeepsALongClipEncodedAndStreamsItSeamlesslyAroundItsLoop) {
+  const Bytes music = ShippedFile("music_boss_loop.ogg");
+  std::string error;
+  const auto clip = LoadAudioClip(Write("music_boss_loop.ogg", music), error);
+  ASSERT_NE(clip, nullptr) << error;
+  ASSERT_NE(clip->encoded, nullptr);
+  EXPECT_EQ(*clip->encoded, music);
+  EXPECT_TRUE(clip->samples.empty());
+  EXPECT_GT(clip->Seconds(), kDecodedClipSeconds);
+  EXPECT_DOUBLE_EQ(clip->Seconds(), static_cast<double>(clip->frames) / clip->sampleRate);
+
+  const auto open = [&] {
+    std::string problem;
+    auto stream = OggVorbisStream::Open(*clip->encoded, problem);
+    EXPECT_NE(stream, nullptr) << problem;
+    return stream;
+  };
+  const size_t frames = clip->frames;
+  std::vector<int16_t> whole(frames);
+  ASSERT_EQ(open()->Read(whole, /*loop=*/false), frames);
+
+  // In the device's block size, looping: the same samples, then the start
+  // again straight after the last.
+  const auto stream = open();
+  std::vector<int16_t> played;
+  std::vector<int16_t> block(8192);
+  while (played.size() < frames + 20000) {
+    const size_t got = stream->Read(block, /*loop=*/true);
+    ASSERT_EQ(got, block.size());
+    played.insert(played.end(), block.begin(), block.end());
+  }
+  EXPECT_TRUE(std::equal(whole.begin(), whole.end(), played.begin()));
+  EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + 20000, played.begin() + static_cast<std::ptrdiff_t>(frames)));
+
+  // Played once, it ends with its last frame.
+  const auto once = open();
+  size_t total = 0;
+  for (size_t got; (got = once->Read(block, /*loop=*/false)) > 0;) total += got;
+  EXPECT_EQ(total, frames);
+
+  // A long clip is read through when it loads, so damaged audio is refused as in a short one.
+  Bytes longer = music;
+  SetLength(longer, frames + 10000);
+  EXPECT_EQ(LoadAudioClip(Write("longer_music.ogg", longer), error), nullptr);
+  EXPECT_NE(error.find("damaged audio: decoded "), std::string::npos) << error;
+  EXPECT_NE(error.find(" of " + std::to_string(frames + 10000) + " frames"), std::string::npos) << error;
 }
 
 TEST_F(LoadOggTest, RejectsDamagedFilesNamingTheFileAndTheFault) {

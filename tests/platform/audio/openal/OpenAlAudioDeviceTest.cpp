@@ -1,11 +1,14 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "audio/openal/OpenAlAudioDevice.h"
 
@@ -104,6 +107,81 @@ TEST(OpenAlAudioDevice, IgnoresValuesAndHandlesOpenAlWouldReject) {
     device->SetPitch(stranger, 1.0f);
     device->Stop(stranger);
   }
+  EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+// The one source of a device that has made one voice: each device has a
+// context of its own.
+ALuint OnlySource() {
+  ALuint found = 0;
+  for (ALuint name = 1; name < 4096; ++name)
+    if (alIsSource(name)) {
+      EXPECT_EQ(found, 0u) << "one source";
+      found = name;
+    }
+  return found;
+}
+
+ALint SourceValue(ALuint source, ALenum what) {
+  ALint value = 0;
+  alGetSourcei(source, what, &value);
+  return value;
+}
+
+// Feeds the device every few milliseconds for a while, as the frame loop does.
+void FeedFor(AudioDevice& device, std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    device.Feed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+}
+
+TEST(OpenAlAudioDevice, StreamsAnEncodedClipThroughStallsToItsEndOrAroundItsLoop) {
+  std::string whyNot;
+  const auto device = OpenNullOutput(whyNot);
+  ASSERT_TRUE(device->Available()) << whyNot;
+  std::string error;
+  const auto music =
+      LoadAudioClip(std::filesystem::path(ORVANE_ASSET_DIR) / "sounds" / "music_pet_unlock.ogg", error);
+  ASSERT_NE(music, nullptr) << error;
+  ASSERT_NE(music->encoded, nullptr);
+  device->Upload(*music);
+  EXPECT_EQ(music->deviceBuffer, -1) << "nothing to upload: it is decoded as it plays";
+
+  const VoiceId voice = device->CreateVoice();
+  const ALuint source = OnlySource();
+  ASSERT_NE(source, 0u);
+  // At 40 times its speed the clip lasts under 0.2 s and the few queued
+  // buffers about 25 ms, so only a fed voice plays on.
+  constexpr float kFast = 40.0f;
+  device->Play(voice, *music, 1.0f, kFast, /*loop=*/true);
+  EXPECT_EQ(SourceValue(source, AL_BUFFERS_QUEUED), 4);
+  FeedFor(*device, std::chrono::milliseconds(500));
+  device->Feed();  // a moment's stall of this test's own thread is mended here
+  EXPECT_EQ(SourceValue(source, AL_SOURCE_STATE), AL_PLAYING) << "looped on past its end";
+
+  // Left unfed it runs dry, and the next feed starts it again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(SourceValue(source, AL_SOURCE_STATE), AL_STOPPED);
+  device->Feed();
+  EXPECT_EQ(SourceValue(source, AL_SOURCE_STATE), AL_PLAYING);
+
+  // Played once, it ends and hands its buffers back.
+  device->Play(voice, *music, 1.0f, kFast, /*loop=*/false);
+  FeedFor(*device, std::chrono::milliseconds(500));
+  EXPECT_EQ(SourceValue(source, AL_SOURCE_STATE), AL_STOPPED);
+  EXPECT_EQ(SourceValue(source, AL_BUFFERS_QUEUED), 0);
+
+  // The same voice takes a decoded clip after a stream, and a stream after it.
+  AudioClip tone = Tone(1, 2205);
+  device->Upload(tone);
+  device->Play(voice, *music, 1.0f, 1.0f, true);
+  device->Play(voice, tone, 1.0f, 1.0f, false);
+  EXPECT_EQ(SourceValue(source, AL_BUFFER), tone.deviceBuffer);
+  device->Play(voice, *music, 1.0f, 1.0f, true);
+  device->Stop(voice);
+  EXPECT_EQ(SourceValue(source, AL_BUFFERS_QUEUED), 0);
   EXPECT_EQ(alGetError(), AL_NO_ERROR);
 }
 
