@@ -216,9 +216,13 @@ class WindowBackend final : public Backend {
                                  static_cast<int>(choices.size()),
                                  choices.data(),
                                  nullptr};
+    // The game stands still while the box is up, and its sound with it: the
+    // music, decoded as it plays, would run dry and then jump on afterwards.
+    audio_->SetPaused(true);
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) return -1;
-    return chosen;
+    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+    audio_->SetPaused(minimised_);
+    return shown ? chosen : -1;
   }
 
   AudioDevice& Audio() override { return *audio_; }
